@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+class Gq_WidgetListPrivate;
+
+// A list of widgets in insertion order that forgets a widget as soon as it is destroyed and signals every
+// addition and removal. Null pointers are never stored; the same widget may be stored more than once.
+class GQ_EXPORT Gq_WidgetList : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef QList<QWidget*>::iterator iterator;
+    typedef QList<QWidget*>::const_iterator const_iterator;
+
+    explicit Gq_WidgetList(QObject* parent = nullptr);
+    // Copies hold the same widgets and watch them on their own; the QObject part (parent, name) is not copied.
+    Gq_WidgetList(const Gq_WidgetList& other);
+    // Announces the removal of every held widget, then the addition of each of the other list's widgets.
+    Gq_WidgetList& operator=(const Gq_WidgetList& other);
+    ~Gq_WidgetList() override;
+
+    void push_back(QWidget* widget);
+    void push_front(QWidget* widget);
+    void pushBack(QWidget* widget);
+    void pushFront(QWidget* widget);
+    // Erases the first occurrence only.
+    void remove(QWidget* widget);
+    void clear();
+
+    bool contains(QWidget* widget) const;
+    unsigned int size() const;
+    unsigned int getSize() const;
+
+    // Writing another widget through a non-const iterator bypasses the watch on destruction; use remove and
+    // push_back to replace entries.
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+    QObject* qObject();
+
+Q_SIGNALS:
+    void widgetAdded(QWidget* widget);
+    void widgetRemoved(QWidget* widget);
+
+protected Q_SLOTS:
+    void onWidgetDestroyed(QObject* object);
+
+private:
+    void insert(QWidget* widget, bool atFront);
+
+    std::unique_ptr<Gq_WidgetListPrivate> d;
+};

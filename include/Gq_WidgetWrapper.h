@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+class Gq_WidgetWrapperPrivate;
+
+// Holds one widget, learns of its destruction and, when asked to, owns it or deletes itself once it is gone.
+class GQ_EXPORT Gq_WidgetWrapper : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Gq_WidgetWrapper)
+
+public:
+    // widgetOwner: the wrapper deletes the widget when it lets go of it (replacement or destruction).
+    // autoDelete: the wrapper deletes itself, from the event loop, once the widget has been destroyed.
+    explicit Gq_WidgetWrapper(QWidget* widget = nullptr, bool widgetOwner = false, bool autoDelete = false,
+                              QObject* parent = nullptr, const char* name = nullptr);
+    ~Gq_WidgetWrapper() override;
+
+    QWidget* getWidget() const;
+    // Lets go of the held widget (deleting it when owner) and watches the new one; the held widget itself
+    // changes nothing.
+    void setWidget(QWidget* widget);
+
+    bool isWidgetOwner() const;
+    void setWidgetOwnerFlag(bool widgetOwner);
+    bool isAutoDelete() const;
+    void setAutoDeleteFlag(bool autoDelete);
+
+    QObject* qObject();
+
+Q_SIGNALS:
+    void widgetDestroyed();
+
+protected Q_SLOTS:
+    virtual void onWidgetDestroyed();
+
+private:
+    void watch(QWidget* widget);
+    void letGo();
+
+    std::unique_ptr<Gq_WidgetWrapperPrivate> d;
+};

@@ -1,0 +1,263 @@
+#include "Gq_WidgetList.h"
+
+#include <QHash>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TestWidgetList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void addsAtEitherEndAndAnnouncesEachAddition();
+    void ignoresNullWidget();
+    void removeErasesFirstOccurrenceOnly();
+    void forgetsEveryOccurrenceOfDestroyedWidget_data();
+    void forgetsEveryOccurrenceOfDestroyedWidget();
+    void keepsWatchingRemainingOccurrenceAfterRemove();
+    void clearEmptiesThenAnnouncesFormerWidgetsInOrder();
+    void clearSkipsWidgetDeletedByReceiver();
+    void copyHoldsTheSameWidgetsAndWatchesThem();
+    void assignmentAnnouncesRemovalsThenAdditions();
+    void selfAssignmentKeepsContents();
+    void destructionAnnouncesRemovals();
+
+private:
+    QWidget* widget(const QString& name);
+    void destroy(const QString& name);
+    // Logs "+name" and "-name" for the list's announcements into one sequence, so their order shows.
+    void record(Gq_WidgetList& list);
+    QStringList contents(const Gq_WidgetList& list) const;
+
+    std::vector<std::unique_ptr<QWidget>> m_widgets;
+    QHash<const QWidget*, QString> m_names;
+    QStringList m_log;
+};
+
+void TestWidgetList::cleanup()
+{
+    m_widgets.clear();
+    m_names.clear();
+    m_log.clear();
+}
+
+QWidget* TestWidgetList::widget(const QString& name)
+{
+    for (const auto& existing : m_widgets) {
+        if (m_names.value(existing.get()) == name)
+            return existing.get();
+    }
+    m_widgets.push_back(std::make_unique<QWidget>());
+    m_names.insert(m_widgets.back().get(), name);
+    return m_widgets.back().get();
+}
+
+void TestWidgetList::destroy(const QString& name)
+{
+    for (auto& existing : m_widgets) {
+        if (existing && m_names.value(existing.get()) == name)
+            existing.reset();
+    }
+}
+
+void TestWidgetList::record(Gq_WidgetList& list)
+{
+    // Names are looked up by address only: a removed widget may be dying.
+    connect(&list, &Gq_WidgetList::widgetAdded, &list, [this](QWidget* w) { m_log << "+" + m_names.value(w); });
+    connect(&list, &Gq_WidgetList::widgetRemoved, &list, [this](QWidget* w) { m_log << "-" + m_names.value(w); });
+}
+
+QStringList TestWidgetList::contents(const Gq_WidgetList& list) const
+{
+    QStringList names;
+    for (Gq_WidgetList::const_iterator it = list.begin(); it != list.end(); ++it)
+        names << m_names.value(*it);
+    return names;
+}
+
+void TestWidgetList::addsAtEitherEndAndAnnouncesEachAddition()
+{
+    Gq_WidgetList list;
+    record(list);
+    list.push_back(widget("a"));
+    list.push_front(widget("b"));
+    list.pushBack(widget("c"));
+    list.pushFront(widget("d"));
+
+    QCOMPARE(contents(list), QStringList({"d", "b", "a", "c"}));
+    QCOMPARE(m_log, QStringList({"+a", "+b", "+c", "+d"}));
+    QCOMPARE(list.size(), 4u);
+    QCOMPARE(list.getSize(), 4u);
+    QVERIFY(list.contains(widget("c")));
+    QVERIFY(!list.contains(widget("e")));
+}
+
+void TestWidgetList::ignoresNullWidget()
+{
+    Gq_WidgetList list;
+    record(list);
+    list.push_back(nullptr);
+    list.push_front(nullptr);
+    list.remove(nullptr);
+
+    QCOMPARE(list.size(), 0u);
+    QVERIFY(m_log.isEmpty());
+}
+
+void TestWidgetList::removeErasesFirstOccurrenceOnly()
+{
+    Gq_WidgetList list;
+    list.push_back(widget("a"));
+    list.push_back(widget("b"));
+    list.push_back(widget("a"));
+    record(list);
+
+    list.remove(widget("a"));
+    list.remove(widget("absent"));
+
+    QCOMPARE(contents(list), QStringList({"b", "a"}));
+    QCOMPARE(m_log, QStringList({"-a"}));
+}
+
+void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("held once") << QStringList{"a", "b"} << QStringList{"b"} << QStringList{"-a"};
+    QTest::newRow("held twice") << QStringList{"a", "b", "a"} << QStringList{"b"} << QStringList{"-a", "-a"};
+    QTest::newRow("only entry") << QStringList{"a"} << QStringList{} << QStringList{"-a"};
+}
+
+void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, announced);
+
+    Gq_WidgetList list;
+    for (const QString& name : stored)
+        list.push_back(widget(name));
+    record(list);
+    bool listedWhenAnnounced = false;
+    connect(&list, &Gq_WidgetList::widgetRemoved, &list,
+            [&](QWidget* w) { listedWhenAnnounced = listedWhenAnnounced || list.contains(w); });
+
+    destroy("a");
+
+    QCOMPARE(contents(list), left);
+    QCOMPARE(m_log, announced);
+    QVERIFY(!listedWhenAnnounced);
+}
+
+void TestWidgetList::keepsWatchingRemainingOccurrenceAfterRemove()
+{
+    Gq_WidgetList list;
+    list.push_back(widget("a"));
+    list.push_back(widget("a"));
+    record(list);
+
+    list.remove(widget("a"));
+    destroy("a");
+
+    QCOMPARE(list.size(), 0u);
+    QCOMPARE(m_log, QStringList({"-a", "-a"}));
+}
+
+void TestWidgetList::clearEmptiesThenAnnouncesFormerWidgetsInOrder()
+{
+    Gq_WidgetList list;
+    list.push_back(widget("a"));
+    list.push_back(widget("b"));
+    list.push_back(widget("a"));
+    record(list);
+    QList<unsigned int> sizesWhenAnnounced;
+    connect(&list, &Gq_WidgetList::widgetRemoved, &list, [&] { sizesWhenAnnounced << list.size(); });
+
+    list.clear();
+    destroy("a");
+
+    QCOMPARE(m_log, QStringList({"-a", "-b", "-a"}));
+    QCOMPARE(sizesWhenAnnounced, QList<unsigned int>({0, 0, 0}));
+}
+
+void TestWidgetList::clearSkipsWidgetDeletedByReceiver()
+{
+    Gq_WidgetList list;
+    list.push_back(widget("a"));
+    list.push_back(widget("b"));
+    record(list);
+    connect(&list, &Gq_WidgetList::widgetRemoved, &list, [this] { destroy("b"); });
+
+    list.clear();
+
+    QCOMPARE(m_log, QStringList({"-a"}));
+}
+
+void TestWidgetList::copyHoldsTheSameWidgetsAndWatchesThem()
+{
+    Gq_WidgetList original;
+    original.push_back(widget("a"));
+    original.push_back(widget("b"));
+
+    Gq_WidgetList copy(original);
+    QCOMPARE(contents(copy), QStringList({"a", "b"}));
+
+    destroy("a");
+    QCOMPARE(contents(copy), QStringList({"b"}));
+    QCOMPARE(contents(original), QStringList({"b"}));
+}
+
+void TestWidgetList::assignmentAnnouncesRemovalsThenAdditions()
+{
+    Gq_WidgetList source;
+    source.push_back(widget("a"));
+    source.push_back(widget("b"));
+    Gq_WidgetList target;
+    target.push_back(widget("c"));
+    record(target);
+
+    target = source;
+
+    QCOMPARE(contents(target), QStringList({"a", "b"}));
+    QCOMPARE(m_log, QStringList({"-c", "+a", "+b"}));
+    destroy("b");
+    QCOMPARE(contents(target), QStringList({"a"}));
+}
+
+void TestWidgetList::selfAssignmentKeepsContents()
+{
+    Gq_WidgetList list;
+    list.push_back(widget("a"));
+    list.push_back(widget("b"));
+    record(list);
+
+    const Gq_WidgetList& same = list;
+    list = same;
+
+    QCOMPARE(contents(list), QStringList({"a", "b"}));
+    QVERIFY(m_log.isEmpty());
+}
+
+void TestWidgetList::destructionAnnouncesRemovals()
+{
+    auto list = std::make_unique<Gq_WidgetList>();
+    list->push_back(widget("a"));
+    list->push_back(widget("b"));
+    QStringList announced;
+    connect(list.get(), &Gq_WidgetList::widgetRemoved, this, [&](QWidget* w) { announced << m_names.value(w); });
+
+    list.reset();
+    destroy("a");
+
+    QCOMPARE(announced, QStringList({"a", "b"}));
+}
+
+QTEST_MAIN(TestWidgetList)
+#include "tst_widgetlist.moc"
