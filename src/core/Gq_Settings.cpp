@@ -26,24 +26,14 @@ struct StoreParameters
     bool versionSpecific = true;
     // Kept as a number: a product value outside the enumeration is legal and names the default product.
     int product = Gq_Settings::InstalledProduct;
-
-    friend bool operator==(const StoreParameters& a, const StoreParameters& b)
-    {
-        return a.appName == b.appName && a.productSpecific == b.productSpecific
-            && a.applicationSpecific == b.applicationSpecific && a.versionSpecific == b.versionSpecific
-            && a.product == b.product;
-    }
-    friend bool operator!=(const StoreParameters& a, const StoreParameters& b) { return !(a == b); }
 };
 
-// The one settings object of the process, on the organisation's file, and the store it currently serves.
+// The one settings object of the process, on the organisation's file, and the store path it currently serves.
 // A store with other parameters only changes the key prefix: the file is parsed once, and pending changes are
 // not written out on every switch between stores.
 struct SharedSettings
 {
     std::unique_ptr<QSettings> settings;
-    StoreParameters parameters;
-    bool servesStore = false;
     QString prefix;
     bool unparsable = false;
     bool unparsableReported = false;
@@ -61,7 +51,7 @@ void discardSharedSettings()
 {
     SharedSettings& shared = sharedSettings();
     shared.settings.reset();
-    shared.servesStore = false;
+    shared.prefix.clear();
     shared.flushAtExitRegistered = false;
 }
 
@@ -136,7 +126,7 @@ class Gq_SettingsPrivate
 public:
     QSettings& settings() const;
     void fillAppName() const;
-    QString storePath() const;
+    const QString& storePath() const;
     QString fullKey(const QString& key) const;
     bool isWritable() const;
     bool read(const QString& key, QVariant* value) const;
@@ -146,6 +136,15 @@ public:
     // Filled from the application when first needed, so that a store made before the program named itself
     // still lands under the program's name.
     mutable StoreParameters parameters;
+
+private:
+    QString makeStorePath() const;
+
+    // The path depends on the parameters and on the installation's release and product texts.
+    mutable QString cachedStorePath;
+    mutable QString cachedForAppName;
+    mutable unsigned long cachedForVersionChanges = 0;
+    mutable bool hasCachedStorePath = false;
 };
 
 void Gq_SettingsPrivate::fillAppName() const
@@ -163,21 +162,31 @@ QSettings& Gq_SettingsPrivate::settings() const
         shared.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                       Gq_Settings::organizationName());
         shared.unparsable = shared.settings->status() == QSettings::FormatError;
-        shared.servesStore = false;
+        shared.prefix.clear();
         if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
             qAddPostRoutine(discardSharedSettings);
             shared.flushAtExitRegistered = true;
         }
     }
-    if (!shared.servesStore || shared.parameters != parameters) {
-        shared.parameters = parameters;
-        shared.prefix = storePath();
-        shared.servesStore = true;
-    }
+    const QString& path = storePath();
+    if (shared.prefix != path)
+        shared.prefix = path;
     return *shared.settings;
 }
 
-QString Gq_SettingsPrivate::storePath() const
+const QString& Gq_SettingsPrivate::storePath() const
+{
+    const unsigned long versionChanges = Port::Version::changeCount();
+    if (!hasCachedStorePath || cachedForAppName != parameters.appName || cachedForVersionChanges != versionChanges) {
+        cachedStorePath = makeStorePath();
+        cachedForAppName = parameters.appName;
+        cachedForVersionChanges = versionChanges;
+        hasCachedStorePath = true;
+    }
+    return cachedStorePath;
+}
+
+QString Gq_SettingsPrivate::makeStorePath() const
 {
     const QString& appName = parameters.appName;
     QStringList words;
@@ -221,10 +230,9 @@ bool Gq_SettingsPrivate::read(const QString& key, QVariant* value) const
 {
     QSettings& qs = settings();
     const QString full = fullKey(key);
-    if (!qs.contains(full))
-        return false;
     *value = qs.value(full);
-    return true;
+    // An invalid value is either a missing entry or a stored empty list; only then is a second look-up needed.
+    return value->isValid() || qs.contains(full);
 }
 
 bool Gq_SettingsPrivate::write(const QString& key, const QVariant& value) const

@@ -4,6 +4,7 @@
 #include <Port/TelvarPath.h>
 
 #include <map>
+#include <atomic>
 #include <mutex>
 
 namespace Port {
@@ -15,6 +16,7 @@ struct Store
     std::mutex mutex;
     bool loaded = false;
     std::map<std::string, std::string> values;
+    std::atomic<unsigned long> changes{0};
 };
 
 Store& store()
@@ -83,6 +85,7 @@ void Version::setValue(const std::string& key, const std::string& value)
     // Load first, so that the file read later cannot overwrite the value set now.
     ensureLoaded(s);
     s.values[key] = value;
+    ++s.changes;
 }
 
 void Version::reset()
@@ -91,6 +94,12 @@ void Version::reset()
     std::lock_guard<std::mutex> lock(s.mutex);
     s.values.clear();
     s.loaded = false;
+    ++s.changes;
+}
+
+unsigned long Version::changeCount()
+{
+    return store().changes.load();
 }
 
 } // namespace Port

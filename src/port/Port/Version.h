@@ -15,6 +15,9 @@ public:
     static void setValue(const std::string& key, const std::string& value);
     // Drops every value, including those set by setValue, so that the next read loads the file again.
     static void reset();
+    // Changes whenever setValue or reset may have changed a value, so that texts derived from the values can be
+    // kept until then.
+    static unsigned long changeCount();
 };
 
 } // namespace Port

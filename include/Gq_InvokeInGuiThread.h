@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+class QObject;
+class Gq_InvokeInGuiThreadPrivate;
+class Gq_InvokeRelay;
+
+// Runs an action in the GUI thread on behalf of another thread: without waiting, waiting until it has run, or
+// waiting up to a time limit. Derived classes supply the action (runInGuiThread()) and, for objects that must
+// outlive the call, the clean-up (doneWithBothThreads()), which runs once, in whichever thread is done last.
+//
+// Called in the GUI thread itself, every mode runs the action at once. Once the application object has begun to
+// quit (or is gone, or never existed), nothing more is handed to the GUI thread: the action does not run, waits
+// end with false, and waiters still waiting then are released with false.
+class GQ_EXPORT Gq_InvokeInGuiThread
+{
+public:
+    Gq_InvokeInGuiThread();
+    virtual ~Gq_InvokeInGuiThread();
+
+    // Runs the action and waits until it has run. The caller cleans up: doneWithBothThreads() is not called.
+    virtual void invokeAndWaitToComplete();
+    // Hands the action over and returns; doneWithBothThreads() follows once both threads are done.
+    virtual void invokeAndReturn();
+    // Waits at most the time in milliseconds (ULONG_MAX: without limit). Returns whether the action has run by
+    // then; if not, it still runs later. doneWithBothThreads() follows once both threads are done.
+    virtual bool invoke(unsigned long milliseconds);
+
+    // Calls the target's slot, which takes no parameters, in the GUI thread, unless the target is destroyed
+    // before then. A time of 0 returns at once (true); ULONG_MAX waits until the slot has returned (true, or false
+    // when released at quit); any other time waits at most that long and tells whether the slot has been called
+    // by then.
+    static bool invokeInGuiThread(QObject* target, const char* slot, unsigned long milliseconds);
+
+protected:
+    // The clean-up after both threads are done with the object, for instance `delete this`. Empty by default.
+    virtual void doneWithBothThreads();
+    // The action; it runs in the GUI thread.
+    virtual void runInGuiThread() = 0;
+
+private:
+    Q_DISABLE_COPY_MOVE(Gq_InvokeInGuiThread)
+    friend class Gq_InvokeRelay;
+    std::unique_ptr<Gq_InvokeInGuiThreadPrivate> d;
+};

@@ -1,0 +1,323 @@
+#include "Gq_InvokeInGuiThread.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <climits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool inGuiThread()
+{
+    return QThread::currentThread() == qApp->thread();
+}
+
+// What happened to a group of invocations, counted from any thread.
+struct Tally
+{
+    std::atomic<int> runs{0};
+    std::atomic<int> runsOutsideGuiThread{0};
+    std::atomic<int> cleanups{0};
+    std::atomic<int> cleanupsInGuiThread{0};
+    std::atomic<int> destroyed{0};
+};
+
+// Deletes itself in its clean-up, so a second clean-up would be a double deletion.
+class CountedInvocation : public Gq_InvokeInGuiThread
+{
+public:
+    explicit CountedInvocation(Tally& tally, std::atomic<bool>* ran = nullptr)
+        : m_tally(tally)
+        , m_ran(ran)
+    {
+    }
+    ~CountedInvocation() override { ++m_tally.destroyed; }
+
+protected:
+    void runInGuiThread() override
+    {
+        if (!inGuiThread())
+            ++m_tally.runsOutsideGuiThread;
+        ++m_tally.runs;
+        if (m_ran)
+            *m_ran = true;
+    }
+    void doneWithBothThreads() override
+    {
+        ++m_tally.cleanups;
+        if (inGuiThread())
+            ++m_tally.cleanupsInGuiThread;
+        delete this;
+    }
+
+private:
+    Tally& m_tally;
+    std::atomic<bool>* const m_ran;
+};
+
+class Target : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::atomic<int> hits{0};
+    std::atomic<int> hitsOutsideGuiThread{0};
+    static inline std::atomic<int> hitsOnAnyTarget{0};
+
+public Q_SLOTS:
+    void hit()
+    {
+        if (!inGuiThread())
+            ++hitsOutsideGuiThread;
+        ++hits;
+        ++hitsOnAnyTarget;
+    }
+    void take(int) { ++hitsOnAnyTarget; }
+};
+
+enum class Mode { Return, TimedWait, UnlimitedInvoke, WaitToComplete };
+
+// Runs the mode on a new invocation; false when a wait ended without the action having run.
+bool invokeIn(Mode mode, Tally& tally)
+{
+    std::atomic<bool> ran{false};
+    auto* const invocation = new CountedInvocation(tally, &ran);
+    switch (mode) {
+    case Mode::Return:
+        invocation->invokeAndReturn();
+        return true;
+    case Mode::TimedWait:
+        return invocation->invoke(60'000) && ran;
+    case Mode::UnlimitedInvoke:
+        return invocation->invoke(ULONG_MAX) && ran;
+    case Mode::WaitToComplete:
+        invocation->invokeAndWaitToComplete();
+        delete invocation;
+        return ran;
+    }
+    return false;
+}
+
+// Runs the job in several worker threads while this thread serves their invocations.
+void runWorkers(int workerCount, const std::function<void()>& job)
+{
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < workerCount; ++worker) {
+        workers.emplace_back([&] {
+            job();
+            ++finished;
+        });
+    }
+    const bool allFinished = QTest::qWaitFor([&] { return finished == workerCount; }, 120'000);
+    for (std::thread& worker : workers)
+        worker.join();
+    QVERIFY(allFinished);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mode)
+
+class TestInvokeInGuiThread : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runsAtOnceWhenCalledInGuiThread_data();
+    void runsAtOnceWhenCalledInGuiThread();
+    void servesSeveralWorkersInEveryMode_data();
+    void servesSeveralWorkersInEveryMode();
+    void timedWaitFailsWhileGuiThreadIsBusyAndActionRunsLater();
+    void cleansUpOnceWhenTimeoutsRaceWithDelivery();
+
+    void callsSlotAtOnceWhenAskedInGuiThread_data();
+    void callsSlotAtOnceWhenAskedInGuiThread();
+    void callsSlotForWorkers_data();
+    void callsSlotForWorkers();
+    void skipsSlotOfTargetDeletedMeanwhile();
+    void refusesSlotTakingArguments();
+};
+
+void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("cleanups");
+
+    QTest::newRow("return") << Mode::Return << 1;
+    QTest::newRow("timed wait") << Mode::TimedWait << 1;
+    QTest::newRow("unlimited invoke") << Mode::UnlimitedInvoke << 1;
+    QTest::newRow("wait to complete") << Mode::WaitToComplete << 0;
+}
+
+void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread()
+{
+    QFETCH(Mode, mode);
+    QFETCH(int, cleanups);
+    Tally tally;
+    // No event is delivered here: waiting for one would wait for this very thread.
+    QVERIFY(invokeIn(mode, tally));
+    QCOMPARE(tally.runs, 1);
+    QCOMPARE(tally.cleanups, cleanups);
+    QCOMPARE(tally.destroyed, 1);
+}
+
+void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("cleansUp");
+
+    QTest::newRow("return") << Mode::Return << true;
+    QTest::newRow("timed wait") << Mode::TimedWait << true;
+    QTest::newRow("unlimited invoke") << Mode::UnlimitedInvoke << true;
+    QTest::newRow("wait to complete") << Mode::WaitToComplete << false;
+}
+
+void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, cleansUp);
+    constexpr int workerCount = 4;
+    constexpr int invocationsPerWorker = 50;
+    constexpr int total = workerCount * invocationsPerWorker;
+
+    Tally tally;
+    std::atomic<int> failedWaits{0};
+    runWorkers(workerCount, [&] {
+        for (int invocation = 0; invocation < invocationsPerWorker; ++invocation) {
+            if (!invokeIn(mode, tally))
+                ++failedWaits;
+        }
+    });
+
+    QTRY_COMPARE(tally.destroyed.load(), total);
+    QCOMPARE(failedWaits.load(), 0);
+    QCOMPARE(tally.runs.load(), total);
+    QCOMPARE(tally.runsOutsideGuiThread.load(), 0);
+    QCOMPARE(tally.cleanups.load(), cleansUp ? total : 0);
+}
+
+void TestInvokeInGuiThread::timedWaitFailsWhileGuiThreadIsBusyAndActionRunsLater()
+{
+    Tally tally;
+    bool result = true;
+    std::thread worker([&] { result = (new CountedInvocation(tally))->invoke(100); });
+    // Joining keeps this thread busy: it delivers no events until the worker has given up.
+    worker.join();
+    QVERIFY(!result);
+    QCOMPARE(tally.runs, 0);
+    QCOMPARE(tally.cleanups, 0);
+
+    QTRY_COMPARE(tally.runs.load(), 1);
+    QCOMPARE(tally.cleanups, 1);
+    QCOMPARE(tally.cleanupsInGuiThread, 1);
+    QCOMPARE(tally.destroyed, 1);
+}
+
+void TestInvokeInGuiThread::cleansUpOnceWhenTimeoutsRaceWithDelivery()
+{
+    // Short limits: some waits end before the action has run and some after, so either thread may be the last
+    // one done with an object.
+    constexpr int workerCount = 4;
+    constexpr int invocationsPerWorker = 100;
+    constexpr int total = workerCount * invocationsPerWorker;
+
+    Tally tally;
+    runWorkers(workerCount, [&] {
+        for (int invocation = 0; invocation < invocationsPerWorker; ++invocation)
+            (new CountedInvocation(tally))->invoke(invocation % 3);
+    });
+
+    QTRY_COMPARE(tally.destroyed.load(), total);
+    QCOMPARE(tally.runs.load(), total);
+    QCOMPARE(tally.cleanups.load(), total);
+}
+
+void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread_data()
+{
+    QTest::addColumn<unsigned long>("milliseconds");
+
+    QTest::newRow("no wait") << 0UL;
+    QTest::newRow("timed wait") << 100UL;
+    QTest::newRow("unlimited wait") << ULONG_MAX;
+}
+
+void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread()
+{
+    QFETCH(unsigned long, milliseconds);
+    Target target;
+    QVERIFY(Gq_InvokeInGuiThread::invokeInGuiThread(&target, SLOT(hit()), milliseconds));
+    QCOMPARE(target.hits, 1);
+    QVERIFY(Gq_InvokeInGuiThread::invokeInGuiThread(&target, "hit()", milliseconds));
+    QCOMPARE(target.hits, 2);
+}
+
+void TestInvokeInGuiThread::callsSlotForWorkers_data()
+{
+    QTest::addColumn<unsigned long>("milliseconds");
+
+    QTest::newRow("no wait") << 0UL;
+    QTest::newRow("timed wait") << 60'000UL;
+    QTest::newRow("unlimited wait") << ULONG_MAX;
+}
+
+void TestInvokeInGuiThread::callsSlotForWorkers()
+{
+    QFETCH(unsigned long, milliseconds);
+    constexpr int workerCount = 3;
+    constexpr int callsPerWorker = 20;
+
+    Target target;
+    std::atomic<int> falseResults{0};
+    runWorkers(workerCount, [&] {
+        for (int call = 0; call < callsPerWorker; ++call) {
+            if (!Gq_InvokeInGuiThread::invokeInGuiThread(&target, SLOT(hit()), milliseconds))
+                ++falseResults;
+        }
+    });
+
+    QTRY_COMPARE(target.hits.load(), workerCount * callsPerWorker);
+    QCOMPARE(target.hitsOutsideGuiThread.load(), 0);
+    QCOMPARE(falseResults.load(), 0);
+}
+
+void TestInvokeInGuiThread::skipsSlotOfTargetDeletedMeanwhile()
+{
+    Target::hitsOnAnyTarget = 0;
+    auto* const doomed = new Target;
+    Target survivor;
+    bool returned = false;
+    bool timedOut = false;
+    std::thread worker([&] {
+        returned = Gq_InvokeInGuiThread::invokeInGuiThread(doomed, SLOT(hit()), 0);
+        timedOut = !Gq_InvokeInGuiThread::invokeInGuiThread(doomed, SLOT(hit()), 50);
+        Gq_InvokeInGuiThread::invokeInGuiThread(&survivor, SLOT(hit()), 0);
+    });
+    // This thread delivers nothing until the first target is gone.
+    worker.join();
+    QVERIFY(returned);
+    QVERIFY(timedOut);
+    delete doomed;
+
+    // The survivor's call was handed over last, so once it has run, so have the others.
+    QTRY_COMPARE(survivor.hits.load(), 1);
+    QCOMPARE(Target::hitsOnAnyTarget.load(), 1);
+}
+
+void TestInvokeInGuiThread::refusesSlotTakingArguments()
+{
+    Target::hitsOnAnyTarget = 0;
+    Target target;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Incompatible sender/receiver arguments")));
+    QVERIFY(Gq_InvokeInGuiThread::invokeInGuiThread(&target, SLOT(take(int)), ULONG_MAX));
+    QCOMPARE(Target::hitsOnAnyTarget.load(), 0);
+}
+
+QTEST_MAIN(TestInvokeInGuiThread)
+#include "tst_invokeinguithread.moc"

@@ -1,0 +1,341 @@
+#include "Gq_Initializable.h"
+#include "Gq_Notifier.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <new>
+#include <thread>
+
+namespace {
+
+// Every initialize() that ran, in order, by the name of the object and the class whose override ran.
+QStringList initializationLog;
+
+void deliverPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+class InitializationProbe : public Gq_Initializable
+{
+public:
+    explicit InitializationProbe(QString name)
+        : m_name(std::move(name))
+    {
+    }
+
+    QThread* initializedIn = nullptr;
+
+protected:
+    void initialize() override
+    {
+        initializedIn = QThread::currentThread();
+        initializationLog << m_name;
+    }
+
+    const QString m_name;
+};
+
+// A QObject with the mix-in, as frames, models and views are; the derived class sets a member in its constructor
+// body, which initialize() must already see.
+class ObjectProbe : public QObject, public InitializationProbe
+{
+public:
+    using InitializationProbe::InitializationProbe;
+
+protected:
+    void initialize() override { initializationLog << m_name + QStringLiteral(":base"); }
+};
+
+class DerivedObjectProbe : public ObjectProbe
+{
+public:
+    explicit DerivedObjectProbe(const QString& name)
+        : ObjectProbe(name)
+    {
+        m_constructed = true;
+    }
+
+protected:
+    void initialize() override
+    {
+        initializationLog << m_name + (m_constructed ? QStringLiteral(":derived") : QStringLiteral(":unfinished"));
+    }
+
+private:
+    bool m_constructed = false;
+};
+
+// Its initialize() builds and initializes another object and queues a call: all of which take the notifier's lock.
+class NestingProbe : public InitializationProbe
+{
+public:
+    using InitializationProbe::InitializationProbe;
+    std::unique_ptr<InitializationProbe> inner;
+
+protected:
+    void initialize() override
+    {
+        InitializationProbe::initialize();
+        inner = std::make_unique<InitializationProbe>(m_name + QStringLiteral("/inner"));
+        inner->ensureInitializedNow();
+    }
+};
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~Receiver() override { ++destroyedCount; }
+
+    QList<int> values;
+    int pings = 0;
+    QThread* calledIn = nullptr;
+    static inline int callsOnAnyReceiver = 0;
+    static inline int destroyedCount = 0;
+
+    int destroyedConnections() const { return receivers(SIGNAL(destroyed(QObject*))); }
+
+public Q_SLOTS:
+    void record(int value)
+    {
+        ++callsOnAnyReceiver;
+        calledIn = QThread::currentThread();
+        values << value;
+    }
+    void ping()
+    {
+        ++callsOnAnyReceiver;
+        ++pings;
+    }
+    // Queues its next step from inside the call.
+    void countDown(int value)
+    {
+        values << value;
+        if (value > 0)
+            Gq_Notifier::appendSlotCall(this, SLOT(countDown(int)), value - 1);
+    }
+    void takeObject(QObject*) { ++callsOnAnyReceiver; }
+};
+
+// Sees the events the notifier receives.
+class EventTypeRecorder : public QObject
+{
+public:
+    QList<int> types;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() >= QEvent::User)
+            types << event->type();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestNotifier : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void notifierLivesInGuiThread();
+    void initializesOnceAfterConstructionThroughMostDerivedOverride();
+    void ensureInitializedNowRunsInitializeOnce();
+    void neverInitializesObjectDeletedBeforeDelivery();
+    void initializesInConstructionOrderWhenAddressIsReused();
+    void initializesObjectBuiltByWorkerInGuiThread();
+    void initializeMayBuildAndInitializeFurtherObjects();
+
+    void deliversQueuedCallsInOrderWithArgument();
+    void dropsQueuedCallForDeletedObject();
+    void acceptsCallQueuedFromInsideCalledSlot();
+    void deliversCallQueuedByWorkerInGuiThread();
+    void queuesNothingForUnknownSlotOrNullObject();
+    void dropsCallOfSlotThatCannotTakeInt();
+    void leavesNoConnectionsBehind();
+    void usesEventNumbers1000And1001();
+};
+
+void TestNotifier::init()
+{
+    initializationLog.clear();
+    Receiver::callsOnAnyReceiver = 0;
+    Receiver::destroyedCount = 0;
+}
+
+void TestNotifier::cleanup()
+{
+    deliverPostedEvents();
+}
+
+void TestNotifier::notifierLivesInGuiThread()
+{
+    Gq_Notifier* const notifier = Gq_Notifier::getInstance();
+    QVERIFY(notifier);
+    QCOMPARE(notifier->thread(), qApp->thread());
+    QCOMPARE(Gq_Notifier::getInstance(), notifier);
+    QCOMPARE(notifier->qObject(), notifier);
+}
+
+void TestNotifier::initializesOnceAfterConstructionThroughMostDerivedOverride()
+{
+    DerivedObjectProbe probe(QStringLiteral("probe"));
+    QVERIFY(initializationLog.isEmpty());
+
+    deliverPostedEvents();
+    QCOMPARE(initializationLog, QStringList{QStringLiteral("probe:derived")});
+
+    deliverPostedEvents();
+    probe.ensureInitializedNow();
+    QCOMPARE(initializationLog.size(), 1);
+}
+
+void TestNotifier::ensureInitializedNowRunsInitializeOnce()
+{
+    InitializationProbe probe(QStringLiteral("probe"));
+    probe.ensureInitializedNow();
+    QCOMPARE(initializationLog, QStringList{QStringLiteral("probe")});
+    probe.ensureInitializedNow();
+    deliverPostedEvents();
+    QCOMPARE(initializationLog.size(), 1);
+}
+
+void TestNotifier::neverInitializesObjectDeletedBeforeDelivery()
+{
+    auto* const probe = new DerivedObjectProbe(QStringLiteral("deleted"));
+    delete probe;
+    deliverPostedEvents();
+    QVERIFY(initializationLog.isEmpty());
+}
+
+void TestNotifier::initializesInConstructionOrderWhenAddressIsReused()
+{
+    // The event left by the first object must not initialize the third, built at the same address, ahead of
+    // the second.
+    alignas(InitializationProbe) unsigned char storage[sizeof(InitializationProbe)];
+    auto* const first = new (storage) InitializationProbe(QStringLiteral("first"));
+    InitializationProbe second(QStringLiteral("second"));
+    first->~InitializationProbe();
+    auto* const third = new (storage) InitializationProbe(QStringLiteral("third"));
+    QCOMPARE(static_cast<void*>(third), static_cast<void*>(first));
+
+    deliverPostedEvents();
+    QCOMPARE(initializationLog, (QStringList{QStringLiteral("second"), QStringLiteral("third")}));
+    third->~InitializationProbe();
+}
+
+void TestNotifier::initializesObjectBuiltByWorkerInGuiThread()
+{
+    std::unique_ptr<InitializationProbe> probe;
+    std::thread worker([&probe] { probe = std::make_unique<InitializationProbe>(QStringLiteral("worker")); });
+    worker.join();
+    QTRY_COMPARE(initializationLog, QStringList{QStringLiteral("worker")});
+    QCOMPARE(probe->initializedIn, qApp->thread());
+}
+
+void TestNotifier::initializeMayBuildAndInitializeFurtherObjects()
+{
+    NestingProbe probe(QStringLiteral("outer"));
+    deliverPostedEvents();
+    QCOMPARE(initializationLog, (QStringList{QStringLiteral("outer"), QStringLiteral("outer/inner")}));
+}
+
+void TestNotifier::deliversQueuedCallsInOrderWithArgument()
+{
+    Receiver receiver;
+    Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), 1);
+    Gq_Notifier::appendSlotCall(&receiver, "record( int )", 2);
+    Gq_Notifier::appendSlotCall(&receiver, "ping()", 99);
+    Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), 3);
+    QVERIFY(receiver.values.isEmpty());
+    QCOMPARE(receiver.pings, 0);
+
+    deliverPostedEvents();
+    QCOMPARE(receiver.values, (QList<int>{1, 2, 3}));
+    QCOMPARE(receiver.pings, 1);
+    QCOMPARE(receiver.calledIn, qApp->thread());
+}
+
+void TestNotifier::dropsQueuedCallForDeletedObject()
+{
+    auto* const receiver = new Receiver;
+    Gq_Notifier::appendSlotCall(receiver, SLOT(record(int)), 1);
+    Gq_Notifier::appendSlotCall(receiver, SLOT(ping()), 0);
+    delete receiver;
+    deliverPostedEvents();
+    QCOMPARE(Receiver::callsOnAnyReceiver, 0);
+}
+
+void TestNotifier::acceptsCallQueuedFromInsideCalledSlot()
+{
+    Receiver receiver;
+    Gq_Notifier::appendSlotCall(&receiver, SLOT(countDown(int)), 3);
+    QTRY_COMPARE(receiver.values, (QList<int>{3, 2, 1, 0}));
+}
+
+void TestNotifier::deliversCallQueuedByWorkerInGuiThread()
+{
+    Receiver receiver;
+    std::thread worker([&receiver] { Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), 7); });
+    worker.join();
+    QTRY_COMPARE(receiver.values, QList<int>{7});
+    QCOMPARE(receiver.calledIn, qApp->thread());
+}
+
+void TestNotifier::queuesNothingForUnknownSlotOrNullObject()
+{
+    EventTypeRecorder recorder;
+    Gq_Notifier::getInstance()->installEventFilter(&recorder);
+    Receiver receiver;
+    Gq_Notifier::appendSlotCall(&receiver, "missing()", 1);
+    Gq_Notifier::appendSlotCall(&receiver, SIGNAL(destroyed(QObject*)), 1);
+    Gq_Notifier::appendSlotCall(&receiver, "record(QString)", 1);
+    Gq_Notifier::appendSlotCall(&receiver, nullptr, 1);
+    Gq_Notifier::appendSlotCall(nullptr, SLOT(record(int)), 1);
+    deliverPostedEvents();
+    QVERIFY(recorder.types.isEmpty());
+    QCOMPARE(Receiver::callsOnAnyReceiver, 0);
+}
+
+void TestNotifier::dropsCallOfSlotThatCannotTakeInt()
+{
+    Receiver receiver;
+    Gq_Notifier::appendSlotCall(&receiver, SLOT(takeObject(QObject*)), 1);
+    deliverPostedEvents();
+    QCOMPARE(Receiver::callsOnAnyReceiver, 0);
+}
+
+void TestNotifier::leavesNoConnectionsBehind()
+{
+    Receiver receiver;
+    const int before = receiver.destroyedConnections();
+    for (int value = 0; value < 100; ++value)
+        Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), value);
+    QCOMPARE(receiver.destroyedConnections(), before);
+    deliverPostedEvents();
+    QCOMPARE(receiver.values.size(), 100);
+    QCOMPARE(receiver.destroyedConnections(), before);
+}
+
+void TestNotifier::usesEventNumbers1000And1001()
+{
+    EventTypeRecorder recorder;
+    Gq_Notifier::getInstance()->installEventFilter(&recorder);
+    Receiver receiver;
+    InitializationProbe probe(QStringLiteral("probe"));
+    Gq_Notifier::appendSlotCall(&receiver, SLOT(ping()), 0);
+    deliverPostedEvents();
+    QCOMPARE(recorder.types, (QList<int>{1000, 1001}));
+}
+
+QTEST_MAIN(TestNotifier)
+#include "tst_notifier.moc"
