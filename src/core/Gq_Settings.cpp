@@ -1,5 +1,6 @@
 #include "Gq_Settings.h"
 
+#include "Gq_Application.h"
 #include "Gq_RecentFileList.h"
 #include "Gq_ShowChoice.h"
 #include "Gq_WidgetPlacement.h"
@@ -55,8 +56,14 @@ void discardSharedSettings()
     shared.flushAtExitRegistered = false;
 }
 
+// The application object's name; before there is one, the program file's name up to its first full stop.
 QString applicationNameOfProgram()
 {
+    if (const Gq_Application* application = Gq_Application::getInstance()) {
+        const QString name = application->getAppName();
+        if (!name.isEmpty())
+            return name;
+    }
     if (!QCoreApplication::instance())
         return QString();
     const QStringList arguments = QCoreApplication::arguments();

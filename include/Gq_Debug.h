@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+// Debugging aids kept for programs that call them; both are switched off.
+class GQ_EXPORT Gq_Debug
+{
+public:
+    Gq_Debug() = delete;
+
+    // Reports nothing and returns false.
+    static bool lassert(const char* expression, int line, const char* sourceFile);
+    // Does nothing.
+    static void trace(bool enabled, const char* format, ...);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+#include <QLibrary>
+
+// A QLibrary whose file name may be adjusted to the platform's conventions first.
+class GQ_EXPORT Gq_Library : public QLibrary
+{
+    Q_OBJECT
+
+public:
+    explicit Gq_Library(const QString& fileName);
+
+    // The file name to load for the given one; unchanged on every current platform.
+    static QString adjustFileName(const QString& fileName);
+};

@@ -1,0 +1,12 @@
+#include "Gq_LibraryHooks.h"
+
+namespace Gq_LibraryHooks {
+
+void (*defineStandardCommands)() = nullptr;
+void (*runAboutDialog)(const QString&, const QString&, QWidget*) = nullptr;
+QWidget* (*mainFrame)() = nullptr;
+void (*showHelpTopic)(const QString&, const QString&) = nullptr;
+QWidget* (*documentMainFrame)() = nullptr;
+bool (*openDocumentFile)(const QString&) = nullptr;
+
+} // namespace Gq_LibraryHooks
