@@ -1,4 +1,5 @@
 #include "Gq_MenuItems.h"
+#include "gqtest_main.h"
 
 #include <QAction>
 #include <QMenu>
@@ -503,5 +504,5 @@ void TestMenuItems::ignoresUnknownIdentities()
     QVERIFY(entry->shortcut().isEmpty());
 }
 
-QTEST_MAIN(TestMenuItems)
+GQ_TEST_MAIN(TestMenuItems)
 #include "tst_menuitems.moc"

@@ -1,4 +1,5 @@
 #include "Gq_RecentFileList.h"
+#include "gqtest_main.h"
 
 #include <QDir>
 #include <QTest>
@@ -137,5 +138,5 @@ void tst_RecentFileList::copiesDeeply()
     QCOMPARE(assigned.capacity(), 2u);
 }
 
-QTEST_MAIN(tst_RecentFileList)
+GQ_TEST_MAIN(tst_RecentFileList)
 #include "tst_recentfilelist.moc"

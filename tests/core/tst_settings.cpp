@@ -2,6 +2,7 @@
 #include "Gq_Settings.h"
 #include "Gq_ShowChoice.h"
 #include "Gq_WidgetPlacement.h"
+#include "gqtest_main.h"
 
 #include <Port/Port_Msg.h>
 #include <Port/Version.h>
@@ -441,5 +442,5 @@ void tst_Settings::initQSettingsSeesPendingWritesUnderStorePath()
     QCOMPARE(store.readNumEntry("Shared/Value"), 100);
 }
 
-QTEST_MAIN(tst_Settings)
+GQ_TEST_MAIN(tst_Settings)
 #include "tst_settings.moc"

@@ -1,6 +1,7 @@
 #include "Gq_Settings.h"
 #include "Gq_WidgetPlacement.h"
 #include "Gq_WidgetState.h"
+#include "gqtest_main.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -309,5 +310,5 @@ void tst_WidgetPlacement::savesAndRestoresThroughStore()
     QCOMPARE(restored.size(), QSize(310, 220));
 }
 
-QTEST_MAIN(tst_WidgetPlacement)
+GQ_TEST_MAIN(tst_WidgetPlacement)
 #include "tst_widgetplacement.moc"

@@ -1,5 +1,6 @@
 #include "Gq_IconFactory.h"
 #include "Gq_ImageManager.h"
+#include "gqtest_main.h"
 
 #include <Port/TelvarPath.h>
 
@@ -377,5 +378,5 @@ void TestIconFactory::createPixmapGivesAnyIconTheEmbossedDisabledLook()
     QVERIFY(Gq_IconFactory::createPixmap(QIcon(), QSize(16, 16), QIcon::Disabled, QIcon::Off).isNull());
 }
 
-QTEST_MAIN(TestIconFactory)
+GQ_TEST_MAIN(TestIconFactory)
 #include "tst_iconfactory.moc"

@@ -1,4 +1,5 @@
 #include "Gq_ImageManager.h"
+#include "gqtest_main.h"
 
 #include <Port/TelvarPath.h>
 
@@ -403,5 +404,5 @@ void TestImageManager::disabledImageUsesApplicationPaletteByDefault()
     QCOMPARE(disabled.pixel(3, 3), qRgb(0x40, 0x50, 0x60));
 }
 
-QTEST_MAIN(TestImageManager)
+GQ_TEST_MAIN(TestImageManager)
 #include "tst_imagemanager.moc"

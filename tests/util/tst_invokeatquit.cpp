@@ -2,6 +2,7 @@
 // nothing more to the GUI thread, so these cases have their own program.
 
 #include "Gq_InvokeInGuiThread.h"
+#include "gqtest_main.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -169,5 +170,5 @@ void TestInvokeAtQuit::stillRunsAtOnceInGuiThreadAfterQuit()
     QCOMPARE(target.hits, 1);
 }
 
-QTEST_MAIN(TestInvokeAtQuit)
+GQ_TEST_MAIN(TestInvokeAtQuit)
 #include "tst_invokeatquit.moc"

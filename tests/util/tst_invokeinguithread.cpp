@@ -1,4 +1,5 @@
 #include "Gq_InvokeInGuiThread.h"
+#include "gqtest_main.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -319,5 +320,5 @@ void TestInvokeInGuiThread::refusesSlotTakingArguments()
     QCOMPARE(Target::hitsOnAnyTarget.load(), 0);
 }
 
-QTEST_MAIN(TestInvokeInGuiThread)
+GQ_TEST_MAIN(TestInvokeInGuiThread)
 #include "tst_invokeinguithread.moc"

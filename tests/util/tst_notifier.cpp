@@ -1,5 +1,6 @@
 #include "Gq_Initializable.h"
 #include "Gq_Notifier.h"
+#include "gqtest_main.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -337,5 +338,5 @@ void TestNotifier::usesEventNumbers1000And1001()
     QCOMPARE(recorder.types, (QList<int>{1000, 1001}));
 }
 
-QTEST_MAIN(TestNotifier)
+GQ_TEST_MAIN(TestNotifier)
 #include "tst_notifier.moc"

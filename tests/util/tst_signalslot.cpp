@@ -1,4 +1,5 @@
 #include "Gq_SignalSlot.h"
+#include "gqtest_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -252,5 +253,5 @@ void TestSignalSlot::callsInheritedSlotOfDerivedObject()
     QCOMPARE(Gq_SignalSlot::getSlotId(&base, "onDerived()"), -1);
 }
 
-QTEST_MAIN(TestSignalSlot)
+GQ_TEST_MAIN(TestSignalSlot)
 #include "tst_signalslot.moc"

@@ -1,4 +1,5 @@
 #include "Gq_WidgetList.h"
+#include "gqtest_main.h"
 
 #include <QHash>
 #include <QTest>
@@ -259,5 +260,5 @@ void TestWidgetList::destructionAnnouncesRemovals()
     QCOMPARE(announced, QStringList({"a", "b"}));
 }
 
-QTEST_MAIN(TestWidgetList)
+GQ_TEST_MAIN(TestWidgetList)
 #include "tst_widgetlist.moc"

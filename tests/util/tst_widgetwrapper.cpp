@@ -1,4 +1,5 @@
 #include "Gq_WidgetWrapper.h"
+#include "gqtest_main.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -151,5 +152,5 @@ void TestWidgetWrapper::deletingChildWrapperOfOwnedWidgetIsSafe()
     QVERIFY(wrapper.isNull());
 }
 
-QTEST_MAIN(TestWidgetWrapper)
+GQ_TEST_MAIN(TestWidgetWrapper)
 #include "tst_widgetwrapper.moc"
