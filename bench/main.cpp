@@ -3,7 +3,8 @@
 //
 //   gqbench [Google Benchmark options, e.g. --benchmark_filter=Settings]
 
-#include <QApplication>
+#include "BenchApplication.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,7 +15,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Gq_Application::setCmdArgs(argc, argv);
+    BenchApplication app(argc, argv);
 
     // Keep the user's own settings out of the measurements.
     QTemporaryDir settingsDir;

@@ -1,61 +1,52 @@
 // gqdemo: a small program built on libGui_Gq.
 //
-//   gqdemo [--screenshot FILE.png] [FILE...]
+//   gqdemo [nosplash] [--screenshot FILE.png] [FILE...]
 //
-// Each FILE is added to the recent-file list. With --screenshot the window is drawn once into the PNG file
-// and the program ends (this is how it runs where there is no display).
+// Each FILE is added to the recent-file list. With --screenshot the main window is drawn into the PNG file
+// once it is up, and the program ends (this is how it runs where there is no display).
 
+#include "DemoApplication.h"
 #include "DemoWindow.h"
-
-#include <Gq_RecentFileList.h>
-#include <Gq_Settings.h>
 
 #include <Port/Version.h>
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Gq_Application::setCmdArgs(argc, argv);
+    DemoApplication app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("libGui_Gq demo"));
-    parser.addHelpOption();
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Draw the window into a PNG file and quit."),
-                                        QStringLiteral("file"));
-    parser.addOption(screenshot);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to add to the recent-file list."));
-    parser.process(app);
+    QString screenshot;
+    QStringList files;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--screenshot") && i + 1 < arguments.size())
+            screenshot = arguments.at(++i);
+        else if (!arguments.at(i).contains(QLatin1String("nosplash")))
+            files << arguments.at(i);
+    }
 
     // An installed suite names its release in data/version.ini; the demo run from its build folder has none.
     if (Port::Version::getValue("version").empty())
         Port::Version::setValue("version", GQDEMO_VERSION);
 
-    Gq_Settings settings;
-    Gq_RecentFileList recentFiles = settings.readRecentFileListEntry(QStringLiteral("Recent File List"));
-    if (recentFiles.capacity() < 4)
-        recentFiles.set_capacity(4);
+    if (app.isShowSplashScreen() && screenshot.isEmpty())
+        app.showSplashScreen();
 
-    DemoWindow window(&settings, &recentFiles);
-    window.restorePlacement();
-    const QStringList files = parser.positionalArguments();
-    for (const QString& file : files)
-        window.addRecentFile(file);
-
-    if (parser.isSet(screenshot)) {
-        const QString path = parser.value(screenshot);
-        QTimer::singleShot(0, &window, [&window, path] {
-            const bool saved = window.grab().save(path, "PNG");
+    DemoWindow window(files);
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(500, &window, [&window, screenshot] {
+            const bool saved = window.grab().save(screenshot, "PNG");
             std::fprintf(saved ? stdout : stderr, saved ? "Screenshot: %s\n" : "Cannot write %s\n",
-                         qPrintable(path));
+                         qPrintable(screenshot));
             window.close();
-            QCoreApplication::exit(saved ? 0 : 1);
+            if (!saved)
+                QCoreApplication::exit(1);
         });
     }
-    return app.exec();
+    return Gq_Application::startup(&window);
 }

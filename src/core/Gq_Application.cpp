@@ -94,6 +94,7 @@ public:
     QPageSize::PageSizeId pageSize = QPageSize::Letter;
     std::unique_ptr<QPrinter> printer; // made on first use: finding the print system takes time
     QPointer<QSplashScreen> splash;
+    bool quitsOnLastWindowClosed = false;
 
     // Idle processing: a pass starts from one zero-time timer (requests merge while it is pending) and runs one
     // onIdle() step per event-loop turn until onIdle() says no or any other event has been delivered.
@@ -164,8 +165,10 @@ int Gq_Application::startup(QWidget* mainWidget)
         initializable->ensureInitializedNow();
     if (mainWidget)
         mainWidget->show();
-    connect(application, &QGuiApplication::lastWindowClosed, application, &QCoreApplication::quit,
-            Qt::UniqueConnection);
+    if (!application->d->quitsOnLastWindowClosed) {
+        connect(application, &QGuiApplication::lastWindowClosed, application, &QCoreApplication::quit);
+        application->d->quitsOnLastWindowClosed = true;
+    }
 
     const QString text = fatalText();
     Gq_FatalErrorMsgHandler handler;

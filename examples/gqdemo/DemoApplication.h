@@ -1,0 +1,18 @@
+#pragma once
+
+#include <Gq_Application.h>
+
+// The demo's application object: the library's standard commands plus the demo's own.
+class DemoApplication : public Gq_Application
+{
+    Q_OBJECT
+
+public:
+    DemoApplication(int& argc, char** argv);
+
+    static const char* const sayHelloCmd;
+    static const char* const showGridCmd;
+
+protected:
+    void defineCmds() override;
+};

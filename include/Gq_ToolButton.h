@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Gq_Export.h"
+
+#include <QToolButton>
+
+#include <memory>
+
+class QToolBar;
+class Gq_ToolButtonPrivate;
+
+// A tool button that carries a command identity (Gq_CmdManager), so that its click, its tool tip and Shift+F1
+// help all lead to the command. It is appended to its tool bar and follows the tool bar's icon size and button
+// style. In a tool bar outside a main window it follows the main frame's big-icon and text-label settings
+// instead, from its first size query on which a main frame exists.
+class GQ_EXPORT Gq_ToolButton : public QToolButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Gq_ToolButton)
+
+public:
+    Gq_ToolButton(QToolBar* toolBar, int cmdId);
+    ~Gq_ToolButton() override;
+
+    int getCmdId() const;
+
+    QSize sizeHint() const override;
+
+    QObject* qObject();
+
+public Q_SLOTS:
+    // Large (24 × 24) or small (16 × 16) icons.
+    void setUsesBigPixmap(bool enable);
+    // The text under the icon, or the icon alone.
+    void setUsesTextLabel(bool enable);
+
+private:
+    std::unique_ptr<Gq_ToolButtonPrivate> d;
+};
