@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     if (Port::Version::getValue("version").empty())
         Port::Version::setValue("version", GQDEMO_VERSION);
 
-    if (app.isShowSplashScreen() && screenshot.isEmpty())
+    if (app.isShowSplashScreen())
         app.showSplashScreen();
 
     DemoWindow window(files);
