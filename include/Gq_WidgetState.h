@@ -17,4 +17,9 @@ public:
 protected:
     Gq_WidgetState() = default;
     virtual ~Gq_WidgetState() = default;
+
+    // Saves and restores whatever state the widget keeps between runs (placement, layout, choices); true on
+    // success. Nothing is kept by default.
+    virtual bool saveWidgetState() { return false; }
+    virtual bool restoreWidgetState() { return false; }
 };

@@ -141,6 +141,8 @@ Gq_Application::Gq_Application(int& argc, char** argv)
 
 Gq_Application::~Gq_Application()
 {
+    // A splash screen still up when the program ends (it closes itself only after a while) goes with it.
+    delete d->splash;
     ProcessState& state = process();
     if (state.instance == this)
         state.instance = nullptr;

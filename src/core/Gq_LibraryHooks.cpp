@@ -6,6 +6,8 @@ void (*defineStandardCommands)() = nullptr;
 void (*runAboutDialog)(const QString&, const QString&, QWidget*) = nullptr;
 QWidget* (*mainFrame)() = nullptr;
 void (*showHelpTopic)(const QString&, const QString&) = nullptr;
+bool (*showHelpForWidget)(QWidget*) = nullptr;
+void (*showHelpContents)(const QString&) = nullptr;
 QWidget* (*documentMainFrame)() = nullptr;
 bool (*openDocumentFile)(const QString&) = nullptr;
 

@@ -21,6 +21,12 @@ extern QWidget* (*mainFrame)();
 // Shows a topic of a help file (both non-empty).
 extern void (*showHelpTopic)(const QString& helpFileName, const QString& topic);
 
+// Shows the help registered for the widget or its nearest ancestor with help; false when there is none.
+extern bool (*showHelpForWidget)(QWidget* widget);
+
+// Shows the contents of a help file.
+extern void (*showHelpContents)(const QString& helpFileName);
+
 // The document main frame, which takes dropped files that their target did not accept; null when none exists.
 extern QWidget* (*documentMainFrame)();
 
