@@ -75,3 +75,16 @@ std::string Port_Env::GetPlatformPath()
 {
     return "lnx64";
 }
+
+std::string Port_Env::GetPlatformToken()
+{
+#if defined(_WIN32)
+    return "nt";
+#elif defined(__linux__)
+    return "linux";
+#elif defined(__APPLE__)
+    return "macos";
+#else
+    return "unix";
+#endif
+}

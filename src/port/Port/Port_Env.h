@@ -22,4 +22,7 @@ public:
 
     // The platform directory under an installation's lib/.
     static std::string GetPlatformPath();
+
+    // The short name of the operating system the program runs on: "nt" on Windows, "linux" on Linux.
+    static std::string GetPlatformToken();
 };
