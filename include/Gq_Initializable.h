@@ -23,4 +23,5 @@ protected:
 private:
     Q_DISABLE_COPY_MOVE(Gq_Initializable)
     friend class Gq_Notifier;
+    friend class Gq_NotifierPrivate;
 };

@@ -16,7 +16,7 @@ void DemoApplication::defineCmds()
     Gq_Application::defineCmds();
     Gq_CmdManager* commands = Gq_CmdManager::getInstance();
     commands->defineCmd(sayHelloCmd, tr("Say &Hello"), tr("Greets you in the status bar"), tr("Say hello"),
-                        tr("Ctrl+H"), true, "gq-cmd-help-topics");
+                        tr("Ctrl+H"));
     commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"),
                         tr("Ctrl+G"));
 }

@@ -4,21 +4,23 @@
 
 #include <Gq_Application.h>
 #include <Gq_CmdManager.h>
+#include <Gq_DontShowMeAgainDialog.h>
+#include <Gq_MenuData.h>
+#include <Gq_MenuDataBuilder.h>
 #include <Gq_MenuItems.h>
 #include <Gq_RecentFileList.h>
 #include <Gq_Settings.h>
 #include <Gq_ToolButton.h>
 #include <Gq_WaitCursor.h>
-#include <Gq_WidgetState.h>
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -26,8 +28,8 @@
 
 namespace {
 
-const QString placementKey = QStringLiteral("Settings/MainFramePlacement");
 const char* const recentFilePrefix = "file-mru-file";
+const char* const welcomeKey = "gqdemo-welcome";
 
 Gq_CmdManager* commands()
 {
@@ -39,86 +41,103 @@ Gq_RecentFileList* recentFiles()
     return Gq_Application::getInstance()->getRecentFileList();
 }
 
+// The recent-file number of a command name such as "file-mru-file3", or 0.
+unsigned int recentFileNumber(const QString& name)
+{
+    return name.startsWith(QLatin1String(recentFilePrefix)) ? name.mid(int(qstrlen(recentFilePrefix))).toUInt() : 0;
+}
+
 } // namespace
 
-DemoWindow::DemoWindow(const QStringList& filesToAdd)
-    : m_filesToAdd(filesToAdd)
+DemoWindow::DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath)
+    : Gq_MainFrame(nullptr, "gqdemoMainFrame")
+    , m_filesToAdd(filesToAdd)
+    , m_screenshotPath(screenshotPath)
     , m_recentView(new QListWidget)
+    , m_menus(new Gq_MenuData(true, this))
 {
-    setObjectName(QStringLiteral("gqdemoMainWindow"));
     setWindowTitle(tr("libGui_Gq demo"));
-
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(new QLabel(tr("Recently opened files (most recent first), kept between runs:")));
     layout->addWidget(m_recentView);
     setCentralWidget(central);
-    resize(640, 420);
+    resize(720, 460);
+    connect(this, &Gq_MainFrame::justShownFirstTime, this, &DemoWindow::welcome);
 }
 
 void DemoWindow::initialize()
 {
-    // The application has loaded its settings and defined the commands by now.
+    // The application has loaded its settings and defined the commands by now; the frame reads its icon size.
+    Gq_MainFrame::initialize();
     for (const QString& file : std::as_const(m_filesToAdd))
         recentFiles()->push_front(file);
     showRecentFiles();
 
     buildMenus();
-    buildToolBar();
+    buildToolBars();
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
     connect(commands(), &Gq_CmdManager::showStatusLineHelp, statusBar(),
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(commands(), &Gq_CmdManager::clearStatusLineHelp, statusBar(), &QStatusBar::clearMessage);
-    connect(Gq_Application::getInstance(), &Gq_Application::idleLoopStarted, this, &DemoWindow::updateToolBar);
-
-    Gq_WidgetState::restoreWidgetPlacement(this, Gq_Application::getInstance()->getSettings(), placementKey,
-                                           false);
-    statusBar()->showMessage(tr("Settings: %1").arg(Gq_Application::getInstance()->getSettings()->getStorePath()));
+    connect(Gq_Application::getInstance(), &Gq_Application::idleLoopStarted, this, &DemoWindow::updateToolBars);
+    statusBar()->showMessage(tr("Settings: %1").arg(getSettings()->getStorePath()));
 }
 
 void DemoWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    for (const char* name : {"file-new", "file-open", "file-save"})
-        commands()->insertCmd(file, name);
-    commands()->insertSeparator(file);
+    Gq_MenuDataBuilder build(*m_menus, this);
+    build.begin();
+    build.beginPopup(tr("&File")).item("file-new").item("file-open").item("file-save").item("-");
     for (int i = 1; i <= 4; ++i)
-        commands()->insertCmd(file, QByteArray(recentFilePrefix + QByteArray::number(i)).constData());
-    commands()->insertSeparator(file);
-    commands()->insertCmd(file, "file-exit");
+        build.item(QByteArray(recentFilePrefix + QByteArray::number(i)).constData());
+    build.item("-").item("file-exit").endPopup();
+    build.beginPopup(tr("&Edit"))
+        .item("edit-undo")
+        .item("edit-redo")
+        .item("-")
+        .item("edit-cut")
+        .item("edit-copy")
+        .item("edit-paste")
+        .item("-")
+        .item("edit-find")
+        .endPopup();
+    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).endPopup();
+    build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
+    build.beginPopup(tr("&Help")).item("help-topics").item("-").item("help-about").endPopup();
+    build.end();
 
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    for (const char* name : {"edit-undo", "edit-redo"})
-        commands()->insertCmd(edit, name);
-    commands()->insertSeparator(edit);
-    for (const char* name : {"edit-cut", "edit-copy", "edit-paste"})
-        commands()->insertCmd(edit, name);
-    commands()->insertSeparator(edit);
-    commands()->insertCmd(edit, "edit-find");
-
-    QMenu* demo = menuBar()->addMenu(tr("&Demo"));
-    commands()->insertCmd(demo, DemoApplication::sayHelloCmd);
-    commands()->insertCmd(demo, DemoApplication::showGridCmd);
-
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    commands()->insertCmd(help, "help-topics");
+    for (int i = 0; i < m_menus->getSize(); ++i) {
+        QMenu* popup = m_menus->getPopupMenu(i);
+        popup->setTitle(m_menus->getText(i));
+        menuBar()->addMenu(popup);
+    }
 }
 
-void DemoWindow::buildToolBar()
+void DemoWindow::buildToolBars()
 {
-    m_toolBar = addToolBar(tr("Standard"));
-    m_toolBar->setObjectName(QStringLiteral("gqdemoStandardToolBar"));
-    for (const char* name : {"file-new", "file-open", "file-save"})
-        commands()->insertCmd(m_toolBar, name);
-    commands()->insertSeparator(m_toolBar);
-    for (const char* name : {"edit-cut", "edit-copy", "edit-paste"})
-        commands()->insertCmd(m_toolBar, name);
-    commands()->insertSeparator(m_toolBar);
-    for (const char* name : {"edit-undo", "edit-redo"})
-        commands()->insertCmd(m_toolBar, name);
-    commands()->insertSeparator(m_toolBar);
-    commands()->insertCmd(m_toolBar, DemoApplication::sayHelloCmd);
+    const struct
+    {
+        const char* objectName;
+        const char* title;
+        QList<const char*> commandNames;
+    } bars[] = {
+        {"gqdemoFileToolBar", "File", {"file-new", "file-open", "file-save"}},
+        {"gqdemoEditToolBar", "Edit", {"edit-cut", "edit-copy", "edit-paste", "-", "edit-undo", "edit-redo"}},
+        {"gqdemoDemoToolBar", "Demo", {DemoApplication::sayHelloCmd, "help-topics"}},
+    };
+    for (const auto& bar : bars) {
+        QToolBar* toolBar = addToolBar(tr(bar.title));
+        toolBar->setObjectName(QLatin1String(bar.objectName));
+        for (const char* name : bar.commandNames) {
+            if (qstrcmp(name, "-") == 0)
+                commands()->insertSeparator(toolBar);
+            else
+                commands()->insertCmd(toolBar, name);
+        }
+        m_toolBars << toolBar;
+    }
 }
 
 bool DemoWindow::isCommandEnabled(const QString& name) const
@@ -127,8 +146,8 @@ bool DemoWindow::isCommandEnabled(const QString& name) const
         return !QGuiApplication::clipboard()->text().isEmpty();
     if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo"))
         return false; // nothing to undo in the demo
-    if (name.startsWith(QLatin1String(recentFilePrefix)))
-        return name.mid(int(qstrlen(recentFilePrefix))).toUInt() <= recentFiles()->size();
+    if (const unsigned int number = recentFileNumber(name))
+        return number <= recentFiles()->size();
     return true;
 }
 
@@ -142,8 +161,9 @@ void DemoWindow::updateMenu(QMenu* menu)
         Gq_MenuItems::setItemEnabled(menu, id, isCommandEnabled(name));
         if (name == QLatin1String(DemoApplication::showGridCmd))
             Gq_MenuItems::setItemChecked(menu, id, m_gridShown);
-        if (name.startsWith(QLatin1String(recentFilePrefix))) {
-            const unsigned int number = name.mid(int(qstrlen(recentFilePrefix))).toUInt();
+        if (name == QLatin1String("view-toolbar-large-icons"))
+            Gq_MenuItems::setItemChecked(menu, id, usesBigPixmaps());
+        if (const unsigned int number = recentFileNumber(name)) {
             const auto file = recentFiles()->at(number - 1);
             Gq_MenuItems::setItemVisible(menu, id, file != recentFiles()->end());
             if (file != recentFiles()->end())
@@ -152,13 +172,13 @@ void DemoWindow::updateMenu(QMenu* menu)
     }
 }
 
-void DemoWindow::updateToolBar()
+void DemoWindow::updateToolBars()
 {
-    if (!m_toolBar)
-        return;
-    const QList<Gq_ToolButton*> buttons = m_toolBar->findChildren<Gq_ToolButton*>();
-    for (Gq_ToolButton* button : buttons)
-        button->setEnabled(isCommandEnabled(commands()->getCmdName(button->getCmdId())));
+    for (QToolBar* toolBar : std::as_const(m_toolBars)) {
+        const QList<Gq_ToolButton*> buttons = toolBar->findChildren<Gq_ToolButton*>();
+        for (Gq_ToolButton* button : buttons)
+            button->setEnabled(isCommandEnabled(commands()->getCmdName(button->getCmdId())));
+    }
 }
 
 void DemoWindow::runCommand(int id)
@@ -172,15 +192,54 @@ void DemoWindow::runCommand(int id)
         openFile();
     } else if (name == QLatin1String("file-exit")) {
         close();
+    } else if (name == QLatin1String("help-about")) {
+        Gq_Application::getInstance()->showAboutDialog();
+    } else if (name == QLatin1String("view-toolbar-large-icons")) {
+        setUsesBigPixmaps(!usesBigPixmaps());
     } else if (name == QLatin1String(DemoApplication::sayHelloCmd)) {
         statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(name).arg(id));
     } else if (name == QLatin1String(DemoApplication::showGridCmd)) {
         m_gridShown = !m_gridShown;
-    } else if (name.startsWith(QLatin1String(recentFilePrefix))) {
-        const auto file = recentFiles()->at(name.mid(int(qstrlen(recentFilePrefix))).toUInt() - 1);
+    } else if (const unsigned int number = recentFileNumber(name)) {
+        const auto file = recentFiles()->at(number - 1);
         if (file != recentFiles()->end())
             addRecentFile(*file);
     }
+}
+
+void DemoWindow::welcome()
+{
+    auto* dialog = new Gq_DontShowMeAgainDialog(
+        welcomeKey, tr("Welcome"),
+        tr("This demo shows a program built on libGui_Gq: menus and tool bars made from named commands, "
+           "settings kept between runs, and standard dialogs.\n\nTick the box below and this message will not "
+           "be shown again."),
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_screenshotPath.isEmpty()) {
+        dialog->setModal(false);
+        dialog->show();
+        QTimer::singleShot(300, this, [this, dialog] {
+            dialog->grab().save(QString(m_screenshotPath).replace(QLatin1String(".png"), QLatin1String("-welcome.png")));
+            dialog->close();
+            takeScreenshots();
+        });
+        return;
+    }
+    if (dialog->showMeAgain(true))
+        dialog->open();
+    else
+        delete dialog;
+}
+
+void DemoWindow::takeScreenshots()
+{
+    const bool saved = grab().save(m_screenshotPath, "PNG");
+    std::fprintf(saved ? stdout : stderr, saved ? "Screenshot: %s\n" : "Cannot write %s\n",
+                 qPrintable(m_screenshotPath));
+    close();
+    if (!saved)
+        QCoreApplication::exit(1);
 }
 
 void DemoWindow::openFile()
@@ -203,10 +262,4 @@ void DemoWindow::showRecentFiles()
     m_recentView->clear();
     for (const QString& fileName : *recentFiles())
         m_recentView->addItem(fileName);
-}
-
-void DemoWindow::closeEvent(QCloseEvent* event)
-{
-    Gq_WidgetState::saveWidgetPlacement(this, Gq_Application::getInstance()->getSettings(), placementKey);
-    event->accept();
 }

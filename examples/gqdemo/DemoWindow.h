@@ -1,42 +1,48 @@
 #pragma once
 
-#include <Gq_Initializable.h>
+#include <Gq_MainFrame.h>
 
-#include <QMainWindow>
+#include <QString>
 #include <QStringList>
 
 class QListWidget;
 class QMenu;
 class QToolBar;
+class Gq_MenuData;
 
-// The demo's main window. Its menus and tool bar are made from named commands; every command that runs is
-// reported in the status bar and on the standard output. It comes back where it was left and keeps the files
-// opened in it.
-class DemoWindow : public QMainWindow, public Gq_Initializable
+// The demo's main frame. Its menus are described as data and made from named commands, its tool bars too;
+// every command that runs is reported in the status bar and on the standard output. Placement, tool-bar layout
+// and icon size come back between runs, and so do the files opened in it. A welcome message that the user may
+// silence greets the first start.
+class DemoWindow : public Gq_MainFrame
 {
     Q_OBJECT
 
 public:
-    // Files to add to the recent-file list once the application has loaded it.
-    explicit DemoWindow(const QStringList& filesToAdd);
+    // Files to add to the recent-file list once the application has loaded it. With a screenshot path the
+    // window is drawn into that PNG file (and the welcome message beside it) once shown, and closed.
+    DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath);
 
 protected:
     void initialize() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
-    void buildToolBar();
+    void buildToolBars();
     void runCommand(int id);
     void updateMenu(QMenu* menu);
-    void updateToolBar();
+    void updateToolBars();
     bool isCommandEnabled(const QString& name) const;
+    void welcome();
+    void takeScreenshots();
     void openFile();
     void addRecentFile(const QString& fileName);
     void showRecentFiles();
 
     QStringList m_filesToAdd;
+    QString m_screenshotPath;
     QListWidget* m_recentView;
-    QToolBar* m_toolBar = nullptr;
+    Gq_MenuData* m_menus;
+    QList<QToolBar*> m_toolBars;
     bool m_gridShown = false;
 };

@@ -2,18 +2,14 @@
 //
 //   gqdemo [nosplash] [--screenshot FILE.png] [FILE...]
 //
-// Each FILE is added to the recent-file list. With --screenshot the main window is drawn into the PNG file
-// once it is up, and the program ends (this is how it runs where there is no display).
+// Each FILE is added to the recent-file list. With --screenshot the main frame is drawn into FILE.png and the
+// welcome message into FILE-welcome.png once the frame is up, and the program ends (this is how it runs where
+// there is no display).
 
 #include "DemoApplication.h"
 #include "DemoWindow.h"
 
 #include <Port/Version.h>
-
-#include <QTimer>
-
-#include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -34,19 +30,6 @@ int main(int argc, char** argv)
     if (Port::Version::getValue("version").empty())
         Port::Version::setValue("version", GQDEMO_VERSION);
 
-    if (app.isShowSplashScreen())
-        app.showSplashScreen();
-
-    DemoWindow window(files);
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(500, &window, [&window, screenshot] {
-            const bool saved = window.grab().save(screenshot, "PNG");
-            std::fprintf(saved ? stdout : stderr, saved ? "Screenshot: %s\n" : "Cannot write %s\n",
-                         qPrintable(screenshot));
-            window.close();
-            if (!saved)
-                QCoreApplication::exit(1);
-        });
-    }
+    DemoWindow window(files, screenshot);
     return Gq_Application::startup(&window);
 }

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QThread>
 
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 // The event numbers are part of the library's observable behaviour; Qt must not hand them out by registration.
@@ -76,8 +78,20 @@ NotifierState& notifierState()
 class Gq_NotifierPrivate
 {
 public:
-    // Objects whose initialize() has not run yet, with the ticket of their event.
+    // Takes the object's pending initialization if this ticket (or, without one, any ticket) is still its own.
+    bool takePending(const Gq_Initializable* object, std::optional<quint64> ticket);
+    // Runs initialize(); events that arrive meanwhile from a nested event loop wait until it has returned.
+    void runInitialize(Gq_Initializable* object);
+
+    // Objects whose initialize() has not run yet, with the ticket of their event. Guarded by the notifier lock.
     std::unordered_map<const Gq_Initializable*, quint64> pendingInitializations;
+
+    // GUI thread only. An initialize() that shows a splash screen (which spins the event loop before the program
+    // has entered it) or a modal dialog must not have other objects initialized in the middle of it: the
+    // application sets up settings and commands before any frame may use them.
+    int initializing = 0;
+    bool runningPostponed = false;
+    std::deque<std::pair<Gq_Initializable*, quint64>> postponed;
 };
 
 namespace {
@@ -173,15 +187,13 @@ void Gq_Notifier::removeInitializeCall(Gq_Initializable* object)
 
 void Gq_Notifier::ensureInitializedNow(Gq_Initializable* object)
 {
-    bool pending = false;
+    Gq_Notifier* notifier = nullptr;
     {
         NotifierLock lock(notifierState().mutex);
-        if (Gq_Notifier* const notifier = instanceWhileLocked(false))
-            pending = notifier->d->pendingInitializations.erase(object) > 0;
+        notifier = instanceWhileLocked(false);
     }
-    // Outside the lock: initialize() may build further objects or queue calls.
-    if (pending)
-        object->initialize();
+    if (notifier && notifier->d->takePending(object, std::nullopt))
+        notifier->d->runInitialize(object);
 }
 
 void Gq_Notifier::appendSlotCall(QObject* object, const char* slot, int argument)
@@ -194,22 +206,46 @@ void Gq_Notifier::appendSlotCall(QObject* object, const char* slot, int argument
         QCoreApplication::postEvent(notifier, new Gq_SlotCallEvent(object, slotId, argument));
 }
 
+bool Gq_NotifierPrivate::takePending(const Gq_Initializable* object, std::optional<quint64> ticket)
+{
+    NotifierLock lock(notifierState().mutex);
+    const auto entry = pendingInitializations.find(object);
+    if (entry == pendingInitializations.end() || (ticket && entry->second != *ticket))
+        return false;
+    pendingInitializations.erase(entry);
+    return true;
+}
+
+void Gq_NotifierPrivate::runInitialize(Gq_Initializable* object)
+{
+    // Outside the lock: initialize() may build further objects or queue calls.
+    ++initializing;
+    object->initialize();
+    --initializing;
+    if (initializing > 0 || runningPostponed)
+        return;
+    runningPostponed = true;
+    while (!postponed.empty()) {
+        const auto [waiting, ticket] = postponed.front();
+        postponed.pop_front();
+        if (takePending(waiting, ticket)) {
+            ++initializing;
+            waiting->initialize();
+            --initializing;
+        }
+    }
+    runningPostponed = false;
+}
+
 void Gq_Notifier::customEvent(QEvent* event)
 {
     switch (int(event->type())) {
     case initializeEventType: {
         const auto* const initializeEvent = static_cast<Gq_InitializeEvent*>(event);
-        bool pending = false;
-        {
-            NotifierLock lock(notifierState().mutex);
-            const auto entry = d->pendingInitializations.find(initializeEvent->object);
-            if (entry != d->pendingInitializations.end() && entry->second == initializeEvent->ticket) {
-                d->pendingInitializations.erase(entry);
-                pending = true;
-            }
-        }
-        if (pending)
-            initializeEvent->object->initialize();
+        if (d->initializing > 0)
+            d->postponed.emplace_back(initializeEvent->object, initializeEvent->ticket);
+        else if (d->takePending(initializeEvent->object, initializeEvent->ticket))
+            d->runInitialize(initializeEvent->object);
         break;
     }
     case slotCallEventType: {

@@ -87,6 +87,21 @@ protected:
     }
 };
 
+// Its initialize() spins the event loop, as showing a splash screen or a modal dialog does.
+class SpinningProbe : public InitializationProbe
+{
+public:
+    using InitializationProbe::InitializationProbe;
+
+protected:
+    void initialize() override
+    {
+        initializationLog << m_name + QStringLiteral(":begin");
+        QCoreApplication::processEvents();
+        initializationLog << m_name + QStringLiteral(":end");
+    }
+};
+
 class Receiver : public QObject
 {
     Q_OBJECT
@@ -155,6 +170,7 @@ private Q_SLOTS:
     void initializesInConstructionOrderWhenAddressIsReused();
     void initializesObjectBuiltByWorkerInGuiThread();
     void initializeMayBuildAndInitializeFurtherObjects();
+    void initializesNothingElseInsideAnInitializeThatSpinsTheLoop();
 
     void deliversQueuedCallsInOrderWithArgument();
     void dropsQueuedCallForDeletedObject();
@@ -165,6 +181,16 @@ private Q_SLOTS:
     void leavesNoConnectionsBehind();
     void usesEventNumbers1000And1001();
 };
+
+void TestNotifier::initializesNothingElseInsideAnInitializeThatSpinsTheLoop()
+{
+    SpinningProbe first(QStringLiteral("first"));
+    InitializationProbe second(QStringLiteral("second"));
+    first.ensureInitializedNow();
+    QCOMPARE(initializationLog, (QStringList{"first:begin", "first:end", "second"}));
+    deliverPostedEvents();
+    QCOMPARE(initializationLog.size(), 3);
+}
 
 void TestNotifier::init()
 {
