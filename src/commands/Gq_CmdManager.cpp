@@ -1,5 +1,6 @@
 #include "Gq_CmdManager.h"
 
+#include "Gq_AccelText.h"
 #include "Gq_Application.h"
 #include "Gq_IconFactory.h"
 #include "Gq_MenuItems.h"
@@ -49,20 +50,6 @@ struct CmdRecord
     QKeySequence accel;
     QIcon icon;
 };
-
-// An unknown key name (a slip in a translation, say) must not become a shortcut of its own: QKeySequence keeps
-// it as Qt::Key_unknown, which would show as an empty text.
-QKeySequence parseAccel(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    const QKeySequence keys(text);
-    for (int index = 0; index < keys.count(); ++index) {
-        if (keys[index].key() == Qt::Key_unknown)
-            return {};
-    }
-    return keys.toString().isEmpty() ? QKeySequence() : keys;
-}
 
 bool isModifierKey(int key)
 {
@@ -521,7 +508,7 @@ int Gq_CmdManager::defineCmd(const char* name, const QString& text, const QStrin
     if (found != d->idsByName.cend())
         return found.value();
     const int id = firstCmdId + int(d->records.size());
-    d->records.push_back({normalized, text, statusLineText, toolTipText, parseAccel(accel), QIcon()});
+    d->records.push_back({normalized, text, statusLineText, toolTipText, gqAccelFromText(accel), QIcon()});
     d->idsByName.insert(normalized, id);
     if (loadIcon)
         loadIconSet(id, iconName);
@@ -632,7 +619,7 @@ QAction* Gq_CmdManager::insertCmd(QMenu* menu, int id, const QString& text, cons
     if (useIcon)
         entryIcon = icon.isNull() ? record->icon : icon;
     QAction* entry = Gq_MenuItems::insertItem(menu, entryIcon, text.isEmpty() ? record->text : text, id, index);
-    const QKeySequence keys = accel.isEmpty() ? record->accel : parseAccel(accel);
+    const QKeySequence keys = accel.isEmpty() ? record->accel : gqAccelFromText(accel);
     if (!keys.isEmpty())
         entry->setShortcut(keys);
     connectToPopupMenu(menu);

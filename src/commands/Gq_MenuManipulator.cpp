@@ -1,5 +1,6 @@
 #include "Gq_MenuManipulator.h"
 
+#include "Gq_AccelText.h"
 #include "Gq_CmdManager.h"
 #include "Gq_MenuItems.h"
 
@@ -49,19 +50,6 @@ struct Group
     }
 };
 
-// A text that does not parse, or parses only partly, is no accelerator rather than a junk one.
-QKeySequence parseAccel(const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    const QKeySequence keys(text);
-    for (int index = 0; index < keys.count(); ++index) {
-        if (keys[index].key() == Qt::Key_unknown)
-            return {};
-    }
-    return keys;
-}
-
 // Takes the entry out of the menu and deletes it when it is a plain entry of the menu's own that nothing else
 // shows. Sub-menus are never deleted here: they belong to whoever handed them over.
 void takeOut(QMenu* menu, QAction* entry)
@@ -79,7 +67,7 @@ QAction* insertReplacement(QMenu* menu, const ReplacementItem& item, int index)
     // A sub-menu deleted since (or the menu itself) gives a plain entry, so the group keeps its size.
     if (!entry)
         entry = Gq_MenuItems::insertItem(menu, item.text, item.id, index);
-    const QKeySequence keys = parseAccel(item.accel);
+    const QKeySequence keys = gqAccelFromText(item.accel);
     if (!keys.isEmpty())
         entry->setShortcut(keys);
     if (!item.icon.isNull())
@@ -193,7 +181,7 @@ void Gq_MenuManipulatorPrivate::undo(QMenu* menu, const Application& applied, in
     }
 
     QAction* placeholder = Gq_MenuItems::insertItem(menu, applied.savedText, placeholderId, position);
-    const QKeySequence keys = parseAccel(applied.savedAccel);
+    const QKeySequence keys = gqAccelFromText(applied.savedAccel);
     if (!keys.isEmpty())
         placeholder->setShortcut(keys);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+// The accelerator of a text such as "Ctrl+S". A text with a key name that does not parse (a slip in a
+// translation, say) gives no accelerator rather than a junk one: QKeySequence would keep such a key as
+// Qt::Key_unknown, which shows as an empty text.
+QKeySequence gqAccelFromText(const QString& text);
