@@ -81,6 +81,13 @@ void DemoWindow::initialize()
     connect(commands(), &Gq_CmdManager::showStatusLineHelp, statusBar(),
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(commands(), &Gq_CmdManager::clearStatusLineHelp, statusBar(), &QStatusBar::clearMessage);
+    // Without help documents installed, the demo reports what help was asked for.
+    connect(commands(), &Gq_CmdManager::cmdHelpFileNameAndTopicRequested, this, [this](int id) {
+        reportHelpRequest(tr("command %1").arg(commands()->getCmdName(id)));
+    });
+    connect(commands(), &Gq_CmdManager::shiftF1HelpRequested, this, [this](QWidget* widget) {
+        reportHelpRequest(tr("widget %1").arg(widget->metaObject()->className()));
+    });
     connect(Gq_Application::getInstance(), &Gq_Application::idleLoopStarted, this, &DemoWindow::updateToolBars);
     statusBar()->showMessage(tr("Settings: %1").arg(getSettings()->getStorePath()));
 }
@@ -105,7 +112,13 @@ void DemoWindow::buildMenus()
         .endPopup();
     build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).endPopup();
     build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
-    build.beginPopup(tr("&Help")).item("help-topics").item("-").item("help-about").endPopup();
+    // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
+    build.beginPopup(tr("&Help"))
+        .item("help-topics")
+        .item("help-whats-this", QString(), tr("Shift+F1"))
+        .item("-")
+        .item("help-about")
+        .endPopup();
     build.end();
 
     for (int i = 0; i < m_menus->getSize(); ++i) {
@@ -192,6 +205,11 @@ void DemoWindow::runCommand(int id)
         openFile();
     } else if (name == QLatin1String("file-exit")) {
         close();
+    } else if (name == QLatin1String("help-whats-this")) {
+        if (commands()->isShiftF1Mode())
+            commands()->exitShiftF1Mode();
+        else
+            commands()->enterShiftF1Mode();
     } else if (name == QLatin1String("help-about")) {
         Gq_Application::getInstance()->showAboutDialog();
     } else if (name == QLatin1String("view-toolbar-large-icons")) {
@@ -205,6 +223,20 @@ void DemoWindow::runCommand(int id)
         if (file != recentFiles()->end())
             addRecentFile(*file);
     }
+}
+
+void DemoWindow::onF1Help()
+{
+    Gq_MainFrame::onF1Help();
+    const QWidget* focus = focusWidget();
+    reportHelpRequest(tr("widget %1").arg(focus ? focus->metaObject()->className() : metaObject()->className()));
+}
+
+void DemoWindow::reportHelpRequest(const QString& subject)
+{
+    std::printf("Help: %s\n", qPrintable(subject));
+    std::fflush(stdout);
+    statusBar()->showMessage(tr("Help asked for %1").arg(subject));
 }
 
 void DemoWindow::welcome()

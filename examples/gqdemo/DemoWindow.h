@@ -23,6 +23,9 @@ public:
     // window is drawn into that PNG file (and the welcome message beside it) once shown, and closed.
     DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath);
 
+public Q_SLOTS:
+    void onF1Help() override;
+
 protected:
     void initialize() override;
 
@@ -33,6 +36,7 @@ private:
     void updateMenu(QMenu* menu);
     void updateToolBars();
     bool isCommandEnabled(const QString& name) const;
+    void reportHelpRequest(const QString& subject);
     void welcome();
     void takeScreenshots();
     void openFile();
