@@ -1,11 +1,9 @@
 #include "Gq_ToolButton.h"
 
 #include "Gq_IconFactory.h"
-#include "core/Gq_LibraryHooks.h"
+#include "Gq_MainFrame.h"
 
 #include <QMainWindow>
-#include <QMetaMethod>
-#include <QMetaProperty>
 #include <QToolBar>
 
 class Gq_ToolButtonPrivate
@@ -16,26 +14,6 @@ public:
     // follow the main frame themselves.
     bool followsMainFrame = false;
 };
-
-namespace {
-
-// The main frame publishes its settings as properties with change signals; it is reached by name so that
-// this part needs nothing from the part above it.
-void followMainFrameSetting(Gq_ToolButton* button, QObject* frame, const char* property, const char* slot)
-{
-    const QMetaObject* frameMeta = frame->metaObject();
-    const int propertyIndex = frameMeta->indexOfProperty(property);
-    const int slotIndex = Gq_ToolButton::staticMetaObject.indexOfSlot(slot);
-    if (propertyIndex < 0 || slotIndex < 0)
-        return;
-    const QMetaProperty setting = frameMeta->property(propertyIndex);
-    const QMetaMethod follower = Gq_ToolButton::staticMetaObject.method(slotIndex);
-    if (setting.hasNotifySignal())
-        QObject::connect(frame, setting.notifySignal(), button, follower);
-    follower.invoke(button, Qt::DirectConnection, Q_ARG(bool, setting.read(frame).toBool()));
-}
-
-} // namespace
 
 Gq_ToolButton::Gq_ToolButton(QToolBar* toolBar, int cmdId)
     : QToolButton(toolBar)
@@ -64,12 +42,14 @@ int Gq_ToolButton::getCmdId() const
 QSize Gq_ToolButton::sizeHint() const
 {
     // Tried at every query until a main frame exists, since tool bars are often filled before it is made.
-    if (!d->followsMainFrame && Gq_LibraryHooks::mainFrame) {
-        if (QWidget* frame = Gq_LibraryHooks::mainFrame()) {
+    if (!d->followsMainFrame) {
+        if (Gq_MainFrame* frame = Gq_MainFrame::getInstance()) {
             d->followsMainFrame = true;
             auto* self = const_cast<Gq_ToolButton*>(this);
-            followMainFrameSetting(self, frame, "usesBigPixmaps", "setUsesBigPixmap(bool)");
-            followMainFrameSetting(self, frame, "usesTextLabel", "setUsesTextLabel(bool)");
+            connect(frame, &Gq_MainFrame::pixmapSizeChanged, self, &Gq_ToolButton::setUsesBigPixmap);
+            connect(frame, &Gq_MainFrame::usesTextLabelChanged, self, &Gq_ToolButton::setUsesTextLabel);
+            self->setUsesBigPixmap(frame->usesBigPixmaps());
+            self->setUsesTextLabel(frame->usesTextLabel());
         }
     }
     return QToolButton::sizeHint();
