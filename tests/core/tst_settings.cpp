@@ -7,6 +7,7 @@
 #include <Port/Port_Msg.h>
 #include <Port/Version.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void listsEntriesAndSubkeys();
 
     void refusesToOverwriteUnparsableFile();
+    void reportsWritesThatCannotBeStored();
 
     void storesPlacementsAndRejectsInvalidOnes();
     void storesUnknownShowChoiceAsShow();
@@ -321,6 +323,25 @@ void tst_Settings::refusesToOverwriteUnparsableFile()
     flushStores();
     QCOMPARE(settingsFileContents(), broken);
     Port_MsgDispatcher::setDefaultOutputEnabled(true);
+}
+
+void tst_Settings::reportsWritesThatCannotBeStored()
+{
+    // A folder where the settings file should be: nothing can be stored (permissions cannot stand in here,
+    // since the tests may run as root).
+    flushStores();
+    QVERIFY(QDir().mkpath(settingsFileName()));
+    {
+        Gq_Settings store("MyApp");
+        QVERIFY(!store.writeEntry("Value", 1));
+        QVERIFY(!store.writeEntry("Text", QStringLiteral("x")));
+        QVERIFY(!store.removeEntry("Value"));
+        bool ok = true;
+        QCOMPARE(store.readNumEntry("Value", 7, &ok), 7);
+        QVERIFY(!ok);
+        flushStores();
+    }
+    QVERIFY(QDir(settingsFileName()).removeRecursively());
 }
 
 void tst_Settings::storesPlacementsAndRejectsInvalidOnes()
