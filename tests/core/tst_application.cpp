@@ -131,7 +131,9 @@ void tst_Application::isTheInstance()
 {
     QVERIFY(Gq_Application::getInstance() == qApp);
     QCOMPARE(testApp()->qObject(), static_cast<QObject*>(qApp));
-    QVERIFY(dynamic_cast<Gq_Initializable*>(qApp));
+    // Casting by class name reaches the initialization mix-in too.
+    QCOMPARE(qApp->qt_metacast("Gq_Initializable"), static_cast<void*>(static_cast<Gq_Initializable*>(testApp())));
+    QCOMPARE(qApp->qt_metacast("Gq_Application"), static_cast<void*>(testApp()));
 }
 
 void tst_Application::findsPageSizeByName_data()
