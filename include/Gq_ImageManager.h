@@ -40,6 +40,8 @@ public:
     QImage getImage(const QString& name) const;
     // Stores under the lower-cased name, replacing an earlier image.
     void addImage(const QString& name, const QImage& image);
+    // Grows with every image added, so that what was made from the images can be told to be made again.
+    quint64 changeCount() const;
     // Decodes and stores every record up to the closing one. recordSize is the caller's sizeof(Embed): when
     // it differs from this library's, the records were laid out for another build and nothing is added.
     void addImages(const Embed* records, unsigned int recordSize);

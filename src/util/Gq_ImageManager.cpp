@@ -58,6 +58,7 @@ class Gq_ImageManagerPrivate
 public:
     // Keyed by lower-cased name.
     QHash<QString, QImage> images;
+    quint64 changes = 0;
 };
 
 Gq_ImageManager::Gq_ImageManager()
@@ -81,6 +82,12 @@ QImage Gq_ImageManager::getImage(const QString& name) const
 void Gq_ImageManager::addImage(const QString& name, const QImage& image)
 {
     d->images.insert(name.toLower(), image);
+    ++d->changes;
+}
+
+quint64 Gq_ImageManager::changeCount() const
+{
+    return d->changes;
 }
 
 void Gq_ImageManager::addImages(const Embed* records, unsigned int recordSize)
@@ -101,8 +108,9 @@ QImage Gq_ImageManager::getOrLoadImage(const QString& name)
     QImage image = getImage(name);
     if (image.isNull()) {
         image = loadTelvarImage(name);
+        // Caching what the installation holds changes no icon, which already looks there itself.
         if (!image.isNull())
-            addImage(name, image);
+            d->images.insert(name.toLower(), image);
     }
     return image;
 }

@@ -3,6 +3,7 @@
 #include "Gq_ImageManager.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
@@ -121,12 +122,16 @@ QPixmap Gq_ImageToPixmapEngine::pixmap(const QSize& size, QIcon::Mode mode, QIco
         return QPixmap();
     if (mode == QIcon::Selected)
         mode = QIcon::Normal;
-    const QString cacheKey = QStringLiteral("gq-icon:%1:%2x%3:%4:%5")
+    // The palette gives the disabled look its colours, and images added to the image manager may replace what
+    // was made before: both belong to the key, so that nothing stale comes back from the cache.
+    const QString cacheKey = QStringLiteral("gq-icon:%1:%2x%3:%4:%5:%6:%7")
                                  .arg(m_name.toLower())
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(int(mode))
-                                 .arg(int(state));
+                                 .arg(int(state))
+                                 .arg(QGuiApplication::palette().cacheKey())
+                                 .arg(Gq_ImageManager::getInstance()->changeCount());
     QPixmap made;
     if (QPixmapCache::find(cacheKey, &made))
         return made;

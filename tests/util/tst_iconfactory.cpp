@@ -5,6 +5,7 @@
 #include <Port/TelvarPath.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPalette>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void disabledLookIsEmbossedGlyphOnTransparentGround();
     void imageWithoutAlphaIsTransparentWhereTopLeftColourIsAtEverySize();
     void pixmapsAreReusedFromPixmapCache();
+    void cachedPixmapsFollowPaletteAndNewImages();
     void createPixmapGivesAnyIconTheEmbossedDisabledLook();
 
 private:
@@ -355,14 +357,39 @@ void TestIconFactory::pixmapsAreReusedFromPixmapCache()
     const QIcon icon = Gq_IconFactory::loadIconSet("Cached-Icon");
     const QPixmap first = icon.pixmap(16, QIcon::Disabled, QIcon::Off);
 
-    const QString key =
-        QStringLiteral("gq-icon:cached-icon:16x16:%1:%2").arg(int(QIcon::Disabled)).arg(int(QIcon::Off));
+    const QString key = QStringLiteral("gq-icon:cached-icon:16x16:%1:%2:%3:%4")
+                            .arg(int(QIcon::Disabled))
+                            .arg(int(QIcon::Off))
+                            .arg(QGuiApplication::palette().cacheKey())
+                            .arg(Gq_ImageManager::getInstance()->changeCount());
     QPixmap cached;
     QVERIFY(QPixmapCache::find(key, &cached));
     QCOMPARE(cached.cacheKey(), first.cacheKey());
 
     // A pixmap planted under the key proves that the second request does not make its own.
     QVERIFY(QPixmapCache::insert(key, QPixmap::fromImage(filled(green))));
+    QCOMPARE(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)).pixel(5, 5), green);
+}
+
+void TestIconFactory::cachedPixmapsFollowPaletteAndNewImages()
+{
+    install("changing-icon", glyphImage(qRgb(0, 0, 0)));
+    const QIcon icon = Gq_IconFactory::loadIconSet("changing-icon");
+    const QPalette original = QApplication::palette();
+    const QImage before = shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off));
+
+    QPalette dark = original;
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, qRgb(200, 30, 30));
+    QApplication::setPalette(dark);
+    const QImage inDark = shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off));
+    QApplication::setPalette(original);
+    QVERIFY(inDark != before);
+    verifyEmbossedSquare(inDark, dark);
+
+    // A variant added by the program takes the place of the generated look.
+    Gq_ImageManager::getInstance()->addImage(
+        Gq_IconFactory::getImageName("changing-icon", Gq_IconFactory::Small, QIcon::Disabled, QIcon::Off),
+        filled(green));
     QCOMPARE(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)).pixel(5, 5), green);
 }
 
