@@ -9,6 +9,7 @@
 #include <Port/Version.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -38,6 +39,12 @@ struct SharedSettings
     QString prefix;
     bool unparsable = false;
     bool unparsableReported = false;
+    // The state of a settings file found unparsable. Qt parses a file once per process and hands later
+    // settings objects on it the parsed result without the error, so the finding is kept here until the file
+    // itself changes.
+    QString unparsableFile;
+    qint64 unparsableSize = -1;
+    QDateTime unparsableModified;
     bool flushAtExitRegistered = false;
 };
 
@@ -168,7 +175,16 @@ QSettings& Gq_SettingsPrivate::settings() const
     if (!shared.settings) {
         shared.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                       Gq_Settings::organizationName());
-        shared.unparsable = shared.settings->status() == QSettings::FormatError;
+        const QFileInfo file(shared.settings->fileName());
+        if (shared.settings->status() == QSettings::FormatError) {
+            shared.unparsableFile = file.absoluteFilePath();
+            shared.unparsableSize = file.size();
+            shared.unparsableModified = file.lastModified();
+            shared.unparsableReported = false;
+        }
+        shared.unparsable = !shared.unparsableFile.isEmpty()
+            && shared.unparsableFile == file.absoluteFilePath() && shared.unparsableSize == file.size()
+            && shared.unparsableModified == file.lastModified();
         shared.prefix.clear();
         if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
             qAddPostRoutine(discardSharedSettings);

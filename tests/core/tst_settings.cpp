@@ -320,6 +320,11 @@ void tst_Settings::refusesToOverwriteUnparsableFile()
     QCOMPARE(errors.messages.size(), std::size_t(1));
     QVERIFY(errors.messages.front().find(settingsFileName().toStdWString()) != std::wstring::npos);
 
+    // Starting afresh on the same file (as initQSettings makes the stores do) does not forget that it is broken.
+    flushStores();
+    QVERIFY(!store.writeEntry("New", 2));
+    QCOMPARE(errors.messages.size(), std::size_t(1));
+
     flushStores();
     QCOMPARE(settingsFileContents(), broken);
     Port_MsgDispatcher::setDefaultOutputEnabled(true);
