@@ -95,6 +95,8 @@ public:
     std::unique_ptr<QPrinter> printer; // made on first use: finding the print system takes time
     QPointer<QSplashScreen> splash;
     bool quitsOnLastWindowClosed = false;
+    // A failure in an event handler has ended the program's run.
+    bool failed = false;
 
     // Idle processing: a pass starts from one zero-time timer (requests merge while it is pending) and runs one
     // onIdle() step per event-loop turn until onIdle() says no or any other event has been delivered.
@@ -161,25 +163,28 @@ int Gq_Application::startup(QWidget* mainWidget)
         return -1;
     }
 
-    process().mainWidget = mainWidget;
-    application->ensureInitializedNow();
-    if (auto* initializable = dynamic_cast<Gq_Initializable*>(mainWidget))
-        initializable->ensureInitializedNow();
-    if (mainWidget)
-        mainWidget->show();
-    if (!application->d->quitsOnLastWindowClosed) {
-        connect(application, &QGuiApplication::lastWindowClosed, application, &QCoreApplication::quit);
-        application->d->quitsOnLastWindowClosed = true;
-    }
-
+    // The handler is there before anything of the program runs, so that a failure during initialization or the
+    // first show is reported as one in the event loop is.
     const QString text = fatalText();
     Gq_FatalErrorMsgHandler handler;
     Port_MsgDispatcher::addMsgMan(&handler);
+    application->d->failed = false;
 
-    // Failures inside event handlers are caught in notify(); these are the ones raised by the loop itself.
     int result = 1;
     try {
-        result = exec();
+        process().mainWidget = mainWidget;
+        application->ensureInitializedNow();
+        if (auto* initializable = dynamic_cast<Gq_Initializable*>(mainWidget))
+            initializable->ensureInitializedNow();
+        if (mainWidget)
+            mainWidget->show();
+        if (!application->d->quitsOnLastWindowClosed) {
+            connect(application, &QGuiApplication::lastWindowClosed, application, &QCoreApplication::quit);
+            application->d->quitsOnLastWindowClosed = true;
+        }
+        // A failure caught by notify() before the loop runs has nothing to end: the loop is not started.
+        if (!application->d->failed)
+            result = exec();
     } catch (const Port::Exception& exception) {
         exception.Report();
         issueFatal(text);
@@ -383,6 +388,10 @@ bool Gq_Application::onIdle(int)
 
 bool Gq_Application::notify(QObject* receiver, QEvent* event)
 {
+    // Events of objects in other threads are theirs: they neither interrupt idle passes nor end the program.
+    if (!Gq_GuiThread::isCurrent())
+        return QApplication::notify(receiver, event);
+
     // Runs for every event of the program: a counter and a type test, nothing more.
     if (receiver != &d->idleStep)
         ++d->deliveredEvents;
@@ -402,6 +411,7 @@ bool Gq_Application::notify(QObject* receiver, QEvent* event)
     } catch (...) {
         issueFatal(fatalText());
     }
+    d->failed = true;
     QCoreApplication::exit(1);
     return false;
 }

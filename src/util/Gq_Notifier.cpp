@@ -218,10 +218,19 @@ bool Gq_NotifierPrivate::takePending(const Gq_Initializable* object, std::option
 
 void Gq_NotifierPrivate::runInitialize(Gq_Initializable* object)
 {
+    // Counted for as long as initialize() runs, however it ends.
+    struct Running
+    {
+        explicit Running(int& depth) : depth(depth) { ++depth; }
+        ~Running() { --depth; }
+        int& depth;
+    };
+
     // Outside the lock: initialize() may build further objects or queue calls.
-    ++initializing;
-    object->initialize();
-    --initializing;
+    {
+        const Running running(initializing);
+        object->initialize();
+    }
     if (initializing > 0 || runningPostponed)
         return;
     runningPostponed = true;
@@ -229,9 +238,8 @@ void Gq_NotifierPrivate::runInitialize(Gq_Initializable* object)
         const auto [waiting, ticket] = postponed.front();
         postponed.pop_front();
         if (takePending(waiting, ticket)) {
-            ++initializing;
+            const Running running(initializing);
             waiting->initialize();
-            --initializing;
         }
     }
     runningPostponed = false;

@@ -121,7 +121,15 @@ FatalRun runFailing(FailingWidget::Failure failure)
     return run;
 }
 
+// Fails at its first show, before the event loop runs.
+class FailingAtShow : public QLabel
+{
+protected:
+    void showEvent(QShowEvent*) override { throw std::runtime_error("broken at first show. "); }
+};
+
 int normalResult = -100;
+FatalRun showFailure;
 bool frameShownByStartup = false;
 int boxesForOtherMessages = -1;
 FatalRun standardFailure;
@@ -166,6 +174,13 @@ private Q_SLOTS:
         QVERIFY(!suiteFailure.text.contains(QLatin1String("suite failure")));
     }
 
+    void reportsFailureBeforeTheLoopAndDoesNotRunIt()
+    {
+        QCOMPARE(showFailure.result, 1);
+        QCOMPARE(showFailure.boxes, 1);
+        QVERIFY(showFailure.text.contains(QStringLiteral("broken at first show. ") + fatalText));
+    }
+
     void reportsAnyOtherFailureWithTheFatalTextAlone()
     {
         QCOMPARE(otherFailure.result, 1);
@@ -205,6 +220,19 @@ int main(int argc, char** argv)
     standardFailure = runFailing(FailingWidget::StandardException);
     suiteFailure = runFailing(FailingWidget::SuiteException);
     otherFailure = runFailing(FailingWidget::Other);
+    {
+        FailingAtShow widget;
+        GqTest::ModalAnswerer answerer([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                showFailure.text = box->text();
+                box->accept();
+            }
+        });
+        // Should the loop run after all, this ends it and the result tells.
+        QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(99); });
+        showFailure.result = Gq_Application::startup(&widget);
+        showFailure.boxes = answerer.answered();
+    }
 
     tst_Startup test;
     return QTest::qExec(&test, argc, argv);

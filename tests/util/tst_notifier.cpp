@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <memory>
+#include <stdexcept>
 #include <new>
 #include <thread>
 
@@ -85,6 +86,16 @@ protected:
         inner = std::make_unique<InitializationProbe>(m_name + QStringLiteral("/inner"));
         inner->ensureInitializedNow();
     }
+};
+
+// Its initialize() fails.
+class ThrowingProbe : public InitializationProbe
+{
+public:
+    using InitializationProbe::InitializationProbe;
+
+protected:
+    void initialize() override { throw std::runtime_error("initialize failed"); }
 };
 
 // Its initialize() spins the event loop, as showing a splash screen or a modal dialog does.
@@ -171,6 +182,7 @@ private Q_SLOTS:
     void initializesObjectBuiltByWorkerInGuiThread();
     void initializeMayBuildAndInitializeFurtherObjects();
     void initializesNothingElseInsideAnInitializeThatSpinsTheLoop();
+    void keepsInitializingAfterAnInitializeFailed();
 
     void deliversQueuedCallsInOrderWithArgument();
     void dropsQueuedCallForDeletedObject();
@@ -190,6 +202,15 @@ void TestNotifier::initializesNothingElseInsideAnInitializeThatSpinsTheLoop()
     QCOMPARE(initializationLog, (QStringList{"first:begin", "first:end", "second"}));
     deliverPostedEvents();
     QCOMPARE(initializationLog.size(), 3);
+}
+
+void TestNotifier::keepsInitializingAfterAnInitializeFailed()
+{
+    ThrowingProbe failing(QStringLiteral("failing"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, failing.ensureInitializedNow());
+    InitializationProbe later(QStringLiteral("later"));
+    deliverPostedEvents();
+    QCOMPARE(initializationLog, QStringList{"later"});
 }
 
 void TestNotifier::init()
