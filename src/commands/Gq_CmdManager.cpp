@@ -419,9 +419,10 @@ void Gq_CmdManagerPrivate::releaseOnMenu(QMenu* menu, const QPoint& pos)
             highlightedMenu = menu;
             highlightedId = Gq_MenuItems::idOf(entry);
             q->privateOnPopupMenuF1();
-        } else if (!entry->menu() && connectedMenus.contains(menu)) {
-            // The menu activates the entry after this release, and the activation shows the help and ends the
-            // mode; ending it here would run the command instead.
+        } else if (!entry->menu()
+                   && (connectedMenus.contains(menu) || entry->property(selfActivatingProperty).toBool())) {
+            // The menu (or an action made by createAction()) activates the entry after this release, and the
+            // activation shows the help and ends the mode; ending it here would run the command instead.
             return;
         }
     }
@@ -996,7 +997,10 @@ bool Gq_CmdManager::eventFilter(QObject* watched, QEvent* event)
         d->refreshedShortcutOverride = nullptr;
     switch (type) {
     case QEvent::ShortcutOverride:
-        d->refreshAccelerators(event);
+        // Only once the key has passed every widget up to the window: a key that the focus widget keeps (the
+        // arrow keys in a text field) never becomes a shortcut, and costs no update of the menus.
+        if (watched->isWidgetType() ? static_cast<QWidget*>(watched)->isWindow() : watched->isWindowType())
+            d->refreshAccelerators(event);
         return false;
     case QEvent::KeyPress: {
         // The key goes on after ending the mode.

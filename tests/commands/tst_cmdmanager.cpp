@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -179,6 +180,7 @@ private Q_SLOTS:
     void deliversFileDropToItsTargetOnce_data();
     void deliversFileDropToItsTargetOnce();
     void createsActionsThatActivateOnce();
+    void keysKeptByTheFocusWidgetUpdateNoMenu();
 };
 
 void TestCmdManager::definesStandardCommandsInOrder()
@@ -654,16 +656,22 @@ void TestCmdManager::keepsAnswersOfNestedRequests()
 void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("enabled entry") << true;
-    QTest::newRow("disabled entry") << false;
+    QTest::addColumn<bool>("plainMenu");
+    QTest::newRow("enabled entry") << true << false;
+    QTest::newRow("disabled entry") << false << false;
+    // An action from createAction() in a menu the manager never connected.
+    QTest::newRow("enabled action of a plain menu") << true << true;
 }
 
 void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp()
 {
     QFETCH(bool, enabled);
+    QFETCH(bool, plainMenu);
     const int id = manager()->defineCmd("t-shift-f1-entry", "Entry");
     QMenu menu;
-    QAction* entry = manager()->insertCmd(&menu, id);
+    QAction* entry = plainMenu ? manager()->createAction(id, &menu) : manager()->insertCmd(&menu, id);
+    if (plainMenu)
+        menu.addAction(entry);
     entry->setEnabled(enabled);
     menu.popup(QPoint(100, 100));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -948,6 +956,41 @@ void TestCmdManager::createsActionsThatActivateOnce()
     QSignalSpy activated(manager(), &Gq_CmdManager::cmdActivated);
     QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(intArguments(activated), QList<int>{id});
+}
+
+void TestCmdManager::keysKeptByTheFocusWidgetUpdateNoMenu()
+{
+    Gq_CmdManager* manager = Gq_CmdManager::getInstance();
+    const int panLeft = manager->defineCmd("focus-keeps-pan-left", QStringLiteral("Pan Left"), {}, {},
+                                           QStringLiteral("Left"));
+    const int clear = manager->defineCmd("focus-keeps-clear", QStringLiteral("Clear"), {}, {},
+                                         QStringLiteral("Ctrl+K"));
+    QMainWindow window;
+    QMenu* view = window.menuBar()->addMenu(QStringLiteral("View"));
+    manager->insertCmd(view, panLeft);
+    manager->insertCmd(view, clear);
+    auto* edit = new QLineEdit(QStringLiteral("some text"));
+    window.setCentralWidget(edit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    QSignalSpy updates(manager, &Gq_CmdManager::popupMenuAboutToShow);
+    QSignalSpy activated(manager, &Gq_CmdManager::cmdActivated);
+    edit->setCursorPosition(5);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(edit, Qt::Key_Left);
+    QCOMPARE(edit->cursorPosition(), 2);
+    QCOMPARE(updates.size(), 0);
+    QCOMPARE(activated.size(), 0);
+
+    // A key the text field does not keep is a shortcut: its menu is brought up to date first.
+    QTest::keyClick(edit, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(updates.size(), 1);
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated.first().first().toInt(), clear);
 }
 
 GQ_TEST_MAIN(TestCmdManager)
