@@ -21,9 +21,10 @@ class Gq_MenuDataBuilderPrivate;
 //
 // A top-level popup is added to the menu data; a nested one becomes a sub-menu entry of the popup around it.
 //
-// Ownership: a new popup's parent is the widget given to beginPopup, else the builder's parent widget. A nested
-// popup with neither is made a child of the popup around it, so that it goes with that popup instead of leaking.
-// A top-level popup with neither has no owner unless the menu data owns its popups.
+// Ownership: a new popup's parent is the widget given to beginPopup; without one, a nested popup is made a child
+// of the popup around it, so that it goes with that popup (and with menu data that deletes its popups), and a
+// top-level popup a child of the builder's parent widget. A top-level popup with neither has no owner unless the
+// menu data owns its popups.
 class GQ_EXPORT Gq_MenuDataBuilder
 {
 public:

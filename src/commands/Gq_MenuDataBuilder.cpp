@@ -52,8 +52,9 @@ Gq_MenuDataBuilder& Gq_MenuDataBuilder::end()
 Gq_MenuDataBuilder& Gq_MenuDataBuilder::beginPopup(const QString& title, QWidget* parent)
 {
     QMenu* outer = d->current.data();
+    // A nested popup belongs to the popup around it, so that it goes with the popups its menu data deletes.
     if (!parent)
-        parent = d->parent ? d->parent.data() : outer;
+        parent = outer ? outer : d->parent.data();
     auto* popup = new QMenu(parent);
     popup->setTitle(title);
     if (outer) {

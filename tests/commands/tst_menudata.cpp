@@ -71,6 +71,7 @@ private Q_SLOTS:
     void givesNewPopupsAParent_data();
     void givesNewPopupsAParent();
 
+    void nestedPopupsGoWithTheirMenuData();
     void addingPopupTwiceWarnsAndKeepsOne();
     void indexesOutsideTheRangeGiveEmptyResults_data();
     void indexesOutsideTheRangeGiveEmptyResults();
@@ -239,10 +240,29 @@ void TestMenuData::givesNewPopupsAParent()
 
     QWidget* expected = giveOwnParent ? &ownParent : giveBuilderParent ? &builderParent : nullptr;
     QCOMPARE(top->parentWidget(), expected);
-    // A nested popup with no parent of its own goes with the popup around it rather than leaking.
-    QCOMPARE(nested->parentWidget(), expected ? expected : top);
+    // A nested popup with no parent of its own goes with the popup around it rather than outliving it.
+    QCOMPARE(nested->parentWidget(), giveOwnParent ? static_cast<QWidget*>(&ownParent) : top);
     QCOMPARE(top->title(), QStringLiteral("Top"));
     QCOMPARE(nested->title(), QStringLiteral("Nested"));
+}
+
+void TestMenuData::nestedPopupsGoWithTheirMenuData()
+{
+    QWidget frame;
+    QPointer<QMenu> top;
+    QPointer<QMenu> nested;
+    {
+        Gq_MenuData data;
+        Gq_MenuDataBuilder builder(data, &frame);
+        builder.beginPopup(QStringLiteral("File"));
+        top = builder.currentPopup();
+        builder.beginPopup(QStringLiteral("Recent"));
+        nested = builder.currentPopup();
+        builder.endPopup().endPopup();
+    }
+    QVERIFY(!top);
+    QVERIFY(!nested);
+    QVERIFY(frame.findChildren<QMenu*>().isEmpty());
 }
 
 void TestMenuData::addingPopupTwiceWarnsAndKeepsOne()
