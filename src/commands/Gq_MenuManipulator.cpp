@@ -175,11 +175,17 @@ void Gq_MenuManipulatorPrivate::undo(QMenu* menu, const Application& applied, in
         if (position == -1)
             position = std::min(applied.position, int(entries.size()));
     }
+    bool anySurvived = false;
     for (const QPointer<QAction>& made : applied.entries) {
-        if (made && entries.contains(made.data()))
+        if (made && entries.contains(made.data())) {
             takeOut(menu, made.data());
+            anySurvived = true;
+        }
     }
 
+    // A menu rebuilt in between (nothing of the group left, its placeholder there again) keeps what it has.
+    if (!anySurvived && Gq_MenuItems::indexOf(menu, placeholderId) != -1)
+        return;
     QAction* placeholder = Gq_MenuItems::insertItem(menu, applied.savedText, placeholderId, position);
     const QKeySequence keys = gqAccelFromText(applied.savedAccel);
     if (!keys.isEmpty())
@@ -267,8 +273,11 @@ bool Gq_MenuManipulator::hasReplacements() const
 
 void Gq_MenuManipulator::append(const Gq_MenuManipulator& other)
 {
-    // Copied first, as other may be this manipulator.
-    const QList<Group> copies = other.d->groups;
+    // Copied first, as other may be this manipulator. Only the groups are taken: undoing where the other one
+    // applied them stays the other one's business, or the placeholder would come back once per copy.
+    QList<Group> copies = other.d->groups;
+    for (Group& group : copies)
+        group.applications.clear();
     d->groups.append(copies);
 }
 

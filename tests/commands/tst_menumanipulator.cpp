@@ -85,6 +85,8 @@ private Q_SLOTS:
     void givesGeneratedEntriesTheirState();
     void undoesSeveralGroupsInOneMenu();
     void replacesPlaceholderPresentTwiceOnce();
+    void undoLeavesRebuiltMenuWithOnePlaceholder();
+    void appendedGroupsDoNotUndoWhereTheOtherApplied();
     void oneGroupPerPlaceholderEntryAfterAppendingItself();
     void undoLeavesEntriesTheApplicationChanged_data();
     void undoLeavesEntriesTheApplicationChanged();
@@ -215,6 +217,41 @@ void TestMenuManipulator::replacesPlaceholderPresentTwiceOnce()
     manipulator.undoReplacements(menu.get());
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("P A P"));
     QVERIFY(identitiesFollowTexts(menu.get()));
+}
+
+void TestMenuManipulator::undoLeavesRebuiltMenuWithOnePlaceholder()
+{
+    auto menu = makeMenu(QStringLiteral("A P B"));
+    Gq_MenuManipulator manipulator;
+    addGroup(manipulator, QStringLiteral("P"), {"r1", "r2"});
+    manipulator.doReplacements(menu.get());
+
+    // The program builds the menu anew before the undo comes.
+    menu->clear();
+    for (const QString& text : {QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("B")})
+        Gq_MenuItems::insertItem(menu.get(), text, idFor(text));
+    manipulator.undoReplacements(menu.get());
+    QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
+}
+
+void TestMenuManipulator::appendedGroupsDoNotUndoWhereTheOtherApplied()
+{
+    auto menu = makeMenu(QStringLiteral("A P B"));
+    Gq_MenuManipulator original;
+    addGroup(original, QStringLiteral("P"), {"r1", "r2"});
+    original.doReplacements(menu.get());
+
+    Gq_MenuManipulator merged;
+    merged.append(original);
+    original.undoReplacements(menu.get());
+    merged.undoReplacements(menu.get());
+    QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
+
+    // The merged one applies and undoes its groups on its own.
+    merged.doReplacements(menu.get());
+    QCOMPARE(layoutOf(menu.get()), QStringLiteral("A r1 r2 B"));
+    merged.undoReplacements(menu.get());
+    QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
 }
 
 void TestMenuManipulator::oneGroupPerPlaceholderEntryAfterAppendingItself()
