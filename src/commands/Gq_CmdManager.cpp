@@ -1042,10 +1042,15 @@ bool Gq_CmdManager::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::DragEnter:
-    case QEvent::DragMove:
         if (d->deliveringDrop || !watched->isWidgetType())
             return false;
         return d->acceptFileDrag(static_cast<QDragMoveEvent*>(event));
+    case QEvent::DragMove:
+        // Accepted for the drop to come, but still delivered: the widget may show where the files would go,
+        // scroll, or refuse them at that place.
+        if (!d->deliveringDrop && watched->isWidgetType())
+            d->acceptFileDrag(static_cast<QDragMoveEvent*>(event));
+        return false;
     case QEvent::Drop:
         if (d->deliveringDrop || !watched->isWidgetType())
             return false;

@@ -181,6 +181,7 @@ private Q_SLOTS:
     void deliversFileDropToItsTargetOnce();
     void createsActionsThatActivateOnce();
     void keysKeptByTheFocusWidgetUpdateNoMenu();
+    void widgetsStillSeeFileDragsMove();
 };
 
 void TestCmdManager::definesStandardCommandsInOrder()
@@ -914,6 +915,48 @@ void TestCmdManager::acceptsDragsOfLocalFilesOnly()
     QCOMPARE(move.isAccepted(), accepted);
     QDragLeaveEvent leave;
     QApplication::sendEvent(&frame, &leave);
+}
+
+namespace {
+
+// A drop target that sees where files are dragged and may refuse them there.
+class PlaceAwareTarget : public QWidget
+{
+public:
+    explicit PlaceAwareTarget(bool refuses)
+        : m_refuses(refuses)
+    {
+        setAcceptDrops(true);
+    }
+    int moves = 0;
+
+protected:
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        ++moves;
+        if (m_refuses)
+            event->ignore();
+    }
+
+private:
+    bool m_refuses;
+};
+
+} // namespace
+
+void TestCmdManager::widgetsStillSeeFileDragsMove()
+{
+    manager();
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(QStringLiteral("/tmp/moved.txt"))}));
+    for (const bool refuses : {false, true}) {
+        PlaceAwareTarget target(refuses);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&target, &enter);
+        QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&target, &move);
+        QCOMPARE(target.moves, 1);
+        QCOMPARE(move.isAccepted(), !refuses);
+    }
 }
 
 void TestCmdManager::deliversFileDropToItsTargetOnce_data()
