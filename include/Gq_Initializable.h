@@ -8,6 +8,10 @@
 // call of initialize() with the notifier; it runs once, from the event loop of the GUI thread or earlier through
 // ensureInitializedNow(), and never for an object destroyed before then. An object built while no application
 // object exists is not registered and is never initialized.
+//
+// An object built on another thread is initialized in the GUI thread as soon as its event loop gets to it, which
+// may be before the building thread has finished the constructors of derived classes: build such objects in the
+// GUI thread, or hand them over before its event loop runs again.
 class GQ_EXPORT Gq_Initializable
 {
 public:

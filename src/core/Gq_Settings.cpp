@@ -485,7 +485,9 @@ Gq_RecentFileList Gq_Settings::readRecentFileListEntry(const QString& key, bool*
     Gq_RecentFileList list;
     for (const QString& name : std::as_const(names)) {
         const QString fileName = readEntry(key + QLatin1Char('/') + name);
-        if (fileName.isEmpty())
+        // An entry naming a file already read (spelled otherwise by an older version) is older: it is dropped
+        // rather than moved behind the others.
+        if (fileName.isEmpty() || list.contains(fileName))
             continue;
         if (list.size() == list.capacity())
             list.set_capacity(list.capacity() + 1);

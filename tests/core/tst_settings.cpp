@@ -448,6 +448,16 @@ void tst_Settings::sortsEntriesWithoutNumberFirstAndSkipsEmptyOnes()
 
     const Gq_RecentFileList list = store.readRecentFileListEntry("List");
     QCOMPARE(list.toStringList(), (QStringList{"/w/stray", "/w/second", "/w/tenth"}));
+
+    // Two spellings of one file: the more recent entry keeps its place, and the list does not grow for it.
+    QVERIFY(store.writeEntry("Same/File1", "/w/a.txt"));
+    QVERIFY(store.writeEntry("Same/File2", "/w/b.txt"));
+    QVERIFY(store.writeEntry("Same/File3", "/w/./a.txt"));
+    QVERIFY(store.writeEntry("Same/File4", "/w/c.txt"));
+    QVERIFY(store.writeEntry("Same/File5", "/w/d.txt"));
+    const Gq_RecentFileList same = store.readRecentFileListEntry("Same");
+    QCOMPARE(same.toStringList(), (QStringList{"/w/a.txt", "/w/b.txt", "/w/c.txt", "/w/d.txt"}));
+    QCOMPARE(same.capacity(), 4u);
 }
 
 void tst_Settings::initQSettingsSeesPendingWritesUnderStorePath()
