@@ -9,65 +9,90 @@
 
 class Gq_MessageBoxPrivate;
 
-// Qt's message box with the library's two defaults: a null parent becomes the application's active window, and
-// an empty caption becomes the application's name.
-//
-// Buttons are given as codes: a QMessageBox::StandardButton (Ok, Cancel, Yes, No, ...; 0 for no button), to
-// which QMessageBox::Default marks the button that Return presses and QMessageBox::Escape the button that
-// Escape presses (without one, Escape presses the only button, or a Cancel or No button). The codes are Qt's
-// current values, not the small numbers of older toolkits, so write them by name. A box run with exec() returns
-// the code of the button clicked, without its flags.
-//
-// Texts are shown as Qt guesses them (rich text when they look like markup), which suits the program's own
-// messages. A text that carries outside data, such as a file name or another program's output, must not be
-// guessed: pass it through Qt::convertFromPlainText() (or escape every outside value with
-// QString::toHtmlEscaped() inside text that is rich text anyway, such as one starting with "<qt>"), so that it is
-// shown as written. Escaping alone is not enough for a text Qt would take for plain text: its entities would show.
+/**
+ * Qt's message box with the library's two defaults: a null parent becomes the application's active window, and
+ * an empty caption becomes the application's name.
+ *
+ * Buttons are given as codes: a QMessageBox::StandardButton (Ok, Cancel, Yes, No, ...; 0 for no button), to
+ * which QMessageBox::Default marks the button that Return presses and QMessageBox::Escape the button that
+ * Escape presses (without one, Escape presses the only button, or a Cancel or No button). The codes are Qt's
+ * current values, not the small numbers of older toolkits, so write them by name. A box run with exec() returns
+ * the code of the button clicked, without its flags.
+ *
+ * Texts are shown as Qt guesses them (rich text when they look like markup), which suits the program's own
+ * messages. A text that carries outside data, such as a file name or another program's output, must not be
+ * guessed: pass it through Qt::convertFromPlainText() (or escape every outside value with
+ * QString::toHtmlEscaped() inside text that is rich text anyway, such as one starting with "\<qt\>"), so that it is
+ * shown as written. Escaping alone is not enough for a text Qt would take for plain text: its entities would show.
+ *
+ * @code
+ * const int answer = Gq_MessageBox::question(
+ *     Qt::convertFromPlainText(tr("Replace %1?").arg(fileName)), QMessageBox::Yes | QMessageBox::Default,
+ *     QMessageBox::No | QMessageBox::Escape);
+ * if (answer == QMessageBox::Yes)
+ *     save();
+ * @endcode
+ *
+ * @note GUI thread only.
+ */
 class GQ_EXPORT Gq_MessageBox : public QMessageBox
 {
     Q_OBJECT
     Q_DISABLE_COPY(Gq_MessageBox)
 
 public:
-    // Empty flags give the usual message-box window. The box is modal when run with exec() whatever the flag.
+    /** Empty flags give the usual message-box window. The box is modal when run with exec() whatever the flag. */
     Gq_MessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon, int button0, int button1,
                   int button2, QWidget* parent = nullptr, const char* name = nullptr, bool modal = true,
                   Qt::WindowFlags flags = {});
-    // The caption is the application's name.
+    /** The caption is the application's name. */
     Gq_MessageBox(const QString& text, QMessageBox::Icon icon, int button0, int button1, int button2,
                   QWidget* parent = nullptr, const char* name = nullptr, bool modal = true,
                   Qt::WindowFlags flags = {});
     ~Gq_MessageBox() override;
 
-    // Each shows a box over the active window, captioned with the application's name, and returns the code of
-    // the button clicked (without flags), or 0 when the box was closed without one. Without any button the box
-    // has an OK button.
+    /**
+     * Each shows a box over the active window, captioned with the application's name, and returns the code of
+     * the button clicked (without flags), or 0 when the box was closed without one. Without any button the box
+     * has an OK button.
+     */
     static int information(const QString& text, int button0, int button1 = 0, int button2 = 0);
+    /** As information(), with the question icon. */
     static int question(const QString& text, int button0, int button1 = 0, int button2 = 0);
+    /** As information(), with the warning icon. */
     static int warning(const QString& text, int button0, int button1 = 0, int button2 = 0);
+    /** As information(), with the critical icon. */
     static int critical(const QString& text, int button0, int button1 = 0, int button2 = 0);
 
-    // Each shows a box with up to three buttons of the given texts and returns the index (0 to 2) of the button
-    // clicked, or -1 when the box was closed without one. The first button is always there ("OK" when its text is
-    // empty); the others only with a text. The default and escape buttons are given by index; an escape index
-    // of -1 names none (Escape then presses the only button of a one-button box, and does nothing otherwise).
+    /**
+     * Each shows a box with up to three buttons of the given texts and returns the index (0 to 2) of the button
+     * clicked, or -1 when the box was closed without one. The first button is always there ("OK" when its text is
+     * empty); the others only with a text. The default and escape buttons are given by index; an escape index
+     * of -1 names none (Escape then presses the only button of a one-button box, and does nothing otherwise).
+     */
     static int information(const QString& text, const QString& button0Text = QString(),
                            const QString& button1Text = QString(), const QString& button2Text = QString(),
                            int defaultButton = 0, int escapeButton = -1);
+    /** As information() with button texts, with the question icon. */
     static int question(const QString& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
+    /** As information() with button texts, with the warning icon. */
     static int warning(const QString& text, const QString& button0Text = QString(),
                        const QString& button1Text = QString(), const QString& button2Text = QString(),
                        int defaultButton = 0, int escapeButton = -1);
+    /** As information() with button texts, with the critical icon. */
     static int critical(const QString& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
 
-    // An information box captioned "DEBUG" with the text and an OK button; returns QMessageBox::Ok once it is
-    // pressed.
+    /**
+     * An information box captioned "DEBUG" with the text and an OK button; returns QMessageBox::Ok once it is
+     * pressed.
+     */
     static int debug(const QString& text);
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 private:
