@@ -5,6 +5,7 @@
 #include "Gq_RecentFileList.h"
 #include "Gq_Settings.h"
 #include "Gq_SplashScreen.h"
+#include "Gq_Translations_p.h"
 #include "util/Gq_GuiThread.h"
 
 #include <Port/Exception.h>
@@ -112,6 +113,7 @@ Gq_Application::Gq_Application(int& argc, char** argv)
     , d(std::make_unique<Gq_ApplicationPrivate>())
 {
     setLibraryPathForQtPlugins();
+    Gq_Translations::install(*this);
 
     const QPageSize::PageSizeId requested = getPrinterPageSize(Port_Env::GetEnv("TVR_GUI_PRINTERPAGESIZE"));
     if (requested != QPageSize::Custom)

@@ -1,0 +1,1175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Gq_AboutDialog</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1</source>
+        <translation>Copyright (C) %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Release Version</source>
+        <translation>Release-Version</translation>
+    </message>
+    <message>
+        <source>Application Version</source>
+        <translation>Anwendungsversion</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_AboutDialogUi</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>textLabel</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>extendedTextLabel</source>
+        <translation>Weiterer Text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_Application</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create a new file</source>
+        <translation>Eine neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <comment>accel:file-new</comment>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Eine vorhandene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <comment>accel:file-open</comment>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the active file</source>
+        <translation>Die aktive Datei schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save the active file</source>
+        <translation>Die aktive Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <comment>accel:file-save</comment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active file with a new name</source>
+        <translation>Die aktive Datei unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save Al&amp;l</source>
+        <translation>&amp;Alle speichern</translation>
+    </message>
+    <message>
+        <source>Save all the files that need saving</source>
+        <translation>Alle geänderten Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the current file</source>
+        <translation>Die aktuelle Datei drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <comment>accel:file-print</comment>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Preview the printing of the current file</source>
+        <translation>Eine Vorschau des Ausdrucks der aktuellen Datei zeigen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printer options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Open a recently opened file</source>
+        <translation>Eine zuletzt geöffnete Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Open this file</source>
+        <translation>Diese Datei öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Die Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Die letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <comment>accel:edit-undo</comment>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <comment>accel:edit-redo</comment>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <comment>accel:edit-cut</comment>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <comment>accel:edit-copy</comment>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Den Inhalt der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <comment>accel:edit-paste</comment>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Die Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Select everything in the active file</source>
+        <translation>Alles in der aktiven Datei markieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles markieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <comment>accel:edit-select-all</comment>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>U&amp;nselect All</source>
+        <translation>Markierung auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>Unselect everything in the active file</source>
+        <translation>Alle Markierungen in der aktiven Datei aufheben</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Markierung aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find the specified text</source>
+        <translation>Den angegebenen Text suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>accel:edit-find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>Wei&amp;tersuchen</translation>
+    </message>
+    <message>
+        <source>Find the next matching text in active window</source>
+        <translation>Die nächste Fundstelle im aktiven Fenster suchen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>accel:edit-find-next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>O&amp;bject Properties</source>
+        <translation>&amp;Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>View and edit the properties of the objects in the selection</source>
+        <translation>Die Eigenschaften der ausgewählten Objekte anzeigen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>Alt+Enter</source>
+        <comment>accel:edit-object-properties</comment>
+        <translation>Alt+Enter</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>Ei&amp;nstellungen...</translation>
+    </message>
+    <message>
+        <source>View and edit properties of the program</source>
+        <translation>Die Einstellungen des Programms anzeigen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Program Preferences</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Die Werkzeugleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>ToolBar List</source>
+        <translation>Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>Activate one of the toolbars</source>
+        <translation>Eine der Werkzeugleisten aktivieren</translation>
+    </message>
+    <message>
+        <source>L&amp;arge Icons</source>
+        <translation>&amp;Große Symbole</translation>
+    </message>
+    <message>
+        <source>Show large or small toolbar buttons</source>
+        <translation>Große oder kleine Werkzeugleistenknöpfe zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Related Tabs</source>
+        <translation>&amp;Zugehörige Reiter zeigen</translation>
+    </message>
+    <message>
+        <source>Show related tabs in docked windows for active view</source>
+        <translation>In angedockten Fenstern die Reiter zeigen, die zur aktiven Ansicht gehören</translation>
+    </message>
+    <message>
+        <source>R&amp;efresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Redraw all the windows</source>
+        <translation>Alle Fenster neu zeichnen</translation>
+    </message>
+    <message>
+        <source>Redraw All Windows</source>
+        <translation>Alle Fenster neu zeichnen</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <comment>accel:view-refresh</comment>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>To &amp;Full View</source>
+        <translation>&amp;Gesamtansicht</translation>
+    </message>
+    <message>
+        <source>Set view such that the entire contents is visible</source>
+        <translation>Die Ansicht so einstellen, dass der gesamte Inhalt sichtbar ist</translation>
+    </message>
+    <message>
+        <source>Zoom to Full View</source>
+        <translation>Gesamtansicht</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <comment>accel:view-zoom-full</comment>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>&amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out such that objects become smaller</source>
+        <translation>Verkleinern, sodass die Objekte kleiner erscheinen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <comment>accel:view-zoom-out</comment>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>&amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom in such that objects become larger</source>
+        <translation>Vergrößern, sodass die Objekte größer erscheinen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <comment>accel:view-zoom-in</comment>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>To &amp;Box</source>
+        <translation>Auf &amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>Define a box for zooming</source>
+        <translation>Ein Rechteck festlegen, auf das vergrößert wird</translation>
+    </message>
+    <message>
+        <source>Zoom to Box</source>
+        <translation>Auf Rechteck zoomen</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <comment>accel:view-zoom-to-box</comment>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>To &amp;Selected</source>
+        <translation>Auf &amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>Zoom to view all selected objects</source>
+        <translation>So zoomen, dass alle ausgewählten Objekte sichtbar sind</translation>
+    </message>
+    <message>
+        <source>Zoom to Selected</source>
+        <translation>Auf Auswahl zoomen</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <comment>accel:view-zoom-to-selected</comment>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Pan &amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the left</source>
+        <translation>Das aktuelle Fenster nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Pan Left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>accel:view-pan-left</comment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Pan &amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the right</source>
+        <translation>Das aktuelle Fenster nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Pan Right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>accel:view-pan-right</comment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pan &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Scroll the current window up</source>
+        <translation>Das aktuelle Fenster nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Pan Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>accel:view-pan-up</comment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Pan &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Scroll the current window down</source>
+        <translation>Das aktuelle Fenster nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Pan Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>accel:view-pan-down</comment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Pan to L&amp;eft Side</source>
+        <translation>Zum linken Ran&amp;d</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the left side</source>
+        <translation>Das aktuelle Fenster an den linken Rand verschieben</translation>
+    </message>
+    <message>
+        <source>Pan to Left Side</source>
+        <translation>Zum linken Rand</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left</source>
+        <comment>accel:view-pan-to-left-side</comment>
+        <translation>Ctrl+Left</translation>
+    </message>
+    <message>
+        <source>Pan to R&amp;ight Side</source>
+        <translation>Zum rechten R&amp;and</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the right side</source>
+        <translation>Das aktuelle Fenster an den rechten Rand verschieben</translation>
+    </message>
+    <message>
+        <source>Pan to Right Side</source>
+        <translation>Zum rechten Rand</translation>
+    </message>
+    <message>
+        <source>Ctrl+Right</source>
+        <comment>accel:view-pan-to-right-side</comment>
+        <translation>Ctrl+Right</translation>
+    </message>
+    <message>
+        <source>Pan to &amp;Top</source>
+        <translation>Zum &amp;Anfang</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the top</source>
+        <translation>Das aktuelle Fenster an den Anfang verschieben</translation>
+    </message>
+    <message>
+        <source>Pan to Top</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>accel:view-pan-to-top</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Pan to &amp;Bottom</source>
+        <translation>Zum &amp;Ende</translation>
+    </message>
+    <message>
+        <source>Scroll the current window to the bottom</source>
+        <translation>Das aktuelle Fenster an das Ende verschieben</translation>
+    </message>
+    <message>
+        <source>Pan to Bottom</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>accel:view-pan-to-bottom</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Horizontally</source>
+        <translation>&amp;Horizontal anordnen</translation>
+    </message>
+    <message>
+        <source>Layout the tab groups horizontally</source>
+        <translation>Die Reitergruppen horizontal anordnen</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Vertically</source>
+        <translation>&amp;Vertikal anordnen</translation>
+    </message>
+    <message>
+        <source>Layout the tab groups vertically</source>
+        <translation>Die Reitergruppen vertikal anordnen</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Default Layout</source>
+        <translation>&amp;Standardanordnung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore views to their intial layout</source>
+        <translation>Die Ansichten wieder wie anfangs anordnen</translation>
+    </message>
+    <message>
+        <source>Restore Default Layout</source>
+        <translation>Standardanordnung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Open another window for the active file</source>
+        <translation>Ein weiteres Fenster für die aktive Datei öffnen</translation>
+    </message>
+    <message>
+        <source>New Window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Close the active window</source>
+        <translation>Das aktive Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+F4</source>
+        <comment>accel:window-close</comment>
+        <translation>Ctrl+F4</translation>
+    </message>
+    <message>
+        <source>Close &amp;Others</source>
+        <translation>&amp;Andere schließen</translation>
+    </message>
+    <message>
+        <source>Close all windows except the active window</source>
+        <translation>Alle Fenster außer dem aktiven schließen</translation>
+    </message>
+    <message>
+        <source>Close Other Windows</source>
+        <translation>Andere Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>A&amp;lle schließen</translation>
+    </message>
+    <message>
+        <source>Close all windows</source>
+        <translation>Alle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>Alle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>N&amp;ext</source>
+        <translation>Nä&amp;chstes</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Das nächste Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>Next Window</source>
+        <translation>Nächstes Fenster</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab</source>
+        <comment>accel:window-next</comment>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Das vorherige Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>Previous Window</source>
+        <translation>Vorheriges Fenster</translation>
+    </message>
+    <message>
+        <source>Shift+Ctrl+Tab</source>
+        <comment>accel:window-previous</comment>
+        <translation>Shift+Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>Maximize all windows</source>
+        <translation>Alle Fenster maximieren</translation>
+    </message>
+    <message>
+        <source>Maximize Windows</source>
+        <translation>Fenster maximieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+F10</source>
+        <comment>accel:window-maximize</comment>
+        <translation>Ctrl+F10</translation>
+    </message>
+    <message>
+        <source>Minimi&amp;ze All</source>
+        <translation>Alle &amp;minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Alle Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize All Windows</source>
+        <translation>Alle Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;scade</source>
+        <translation>Über&amp;lappend</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Die Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>Cascade Windows</source>
+        <translation>Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>&amp;Untereinander</translation>
+    </message>
+    <message>
+        <source>Arrange the windows as horizontal non-overlapping tiles</source>
+        <translation>Die Fenster untereinander anordnen, ohne dass sie sich überlappen</translation>
+    </message>
+    <message>
+        <source>Tile Windows Horizontally</source>
+        <translation>Fenster untereinander anordnen</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange the windows as vertical non-overlapping tiles</source>
+        <translation>Die Fenster nebeneinander anordnen, ohne dass sie sich überlappen</translation>
+    </message>
+    <message>
+        <source>Tile Windows Vertically</source>
+        <translation>Fenster nebeneinander anordnen</translation>
+    </message>
+    <message>
+        <source>A&amp;rrange Minimized Windows</source>
+        <translation>Minimierte Fenster an&amp;ordnen</translation>
+    </message>
+    <message>
+        <source>Arrange the minimized windows at the bottom of the window</source>
+        <translation>Die minimierten Fenster am unteren Rand des Fensters anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange Minimized Windows</source>
+        <translation>Minimierte Fenster anordnen</translation>
+    </message>
+    <message>
+        <source>Window List</source>
+        <translation>Fensterliste</translation>
+    </message>
+    <message>
+        <source>Activate one of the windows</source>
+        <translation>Eines der Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>Window </source>
+        <translation>Fenster </translation>
+    </message>
+    <message>
+        <source>Activate this window</source>
+        <translation>Dieses Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Float</source>
+        <translation>&amp;Abdocken</translation>
+    </message>
+    <message>
+        <source>Float this window</source>
+        <translation>Dieses Fenster abdocken</translation>
+    </message>
+    <message>
+        <source>Doc&amp;k</source>
+        <translation>An&amp;docken</translation>
+    </message>
+    <message>
+        <source>Dock this window</source>
+        <translation>Dieses Fenster andocken</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s this?</source>
+        <translation>&amp;Was ist das?</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows</source>
+        <translation>Hilfe zu angeklickten Knöpfen, Menüs und Fenstern anzeigen</translation>
+    </message>
+    <message>
+        <source>What&apos;s this?</source>
+        <translation>Was ist das?</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Display help contents</source>
+        <translation>Den Inhalt der Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Software &amp;Manuals</source>
+        <translation>Software-Hand&amp;bücher</translation>
+    </message>
+    <message>
+        <source>Opens Telvar Software manuals collection</source>
+        <translation>Öffnet die Sammlung der Telvar-Software-Handbücher</translation>
+    </message>
+    <message>
+        <source>Software Manuals</source>
+        <translation>Software-Handbücher</translation>
+    </message>
+    <message>
+        <source>&amp;Support and Services</source>
+        <translation>&amp;Support und Service</translation>
+    </message>
+    <message>
+        <source>Launch default Web browser and open the Telvar Support home page</source>
+        <translation>Startet den Standard-Webbrowser und öffnet die Startseite des Telvar-Supports</translation>
+    </message>
+    <message>
+        <source>Support and Services</source>
+        <translation>Support und Service</translation>
+    </message>
+    <message>
+        <source>Telvar &amp;Application Notes</source>
+        <translation>Telvar-&amp;Anwendungshinweise</translation>
+    </message>
+    <message>
+        <source>Opens the Telvar Application Notes home page</source>
+        <translation>Öffnet die Startseite der Telvar-Anwendungshinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Open a Support Case</source>
+        <translation>Support-Fall &amp;eröffnen</translation>
+    </message>
+    <message>
+        <source>Launch default Web browser and open the Tickora home page</source>
+        <translation>Startet den Standard-Webbrowser und öffnet die Tickora-Startseite</translation>
+    </message>
+    <message>
+        <source>Open a Support Case</source>
+        <translation>Support-Fall eröffnen</translation>
+    </message>
+    <message>
+        <source>Telvar &amp;User Community Forum</source>
+        <translation>Telvar-Benutzer&amp;forum</translation>
+    </message>
+    <message>
+        <source>Opens the Telvar User Community Forum page</source>
+        <translation>Öffnet die Seite des Telvar-Benutzerforums</translation>
+    </message>
+    <message>
+        <source>&amp;Telvar Home Page</source>
+        <translation>&amp;Telvar-Homepage</translation>
+    </message>
+    <message>
+        <source>Launch default Web browser and open the Telvar home page</source>
+        <translation>Startet den Standard-Webbrowser und öffnet die Telvar-Homepage</translation>
+    </message>
+    <message>
+        <source>Telvar Home Page</source>
+        <translation>Telvar-Homepage</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Display program information and copyright</source>
+        <translation>Programminformationen und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>This application has discovered an exceptional condition from which it cannot recover.</source>
+        <translation>Diese Anwendung ist auf einen Ausnahmezustand gestoßen, von dem sie sich nicht erholen kann.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Gq_ShowChoiceValue</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Show</source>
+        <comment>Gq_ShowChoiceValue</comment>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Gq_ShowChoiceValue</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_DontShowMeAgainDialogUi</name>
+    <message>
+        <source>Gq_DontShowMeAgainDialogUi</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Text Label</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog box again</source>
+        <translation>Dieses Dialogfeld nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_QueryDialog</name>
+    <message>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_QueryDialogUi</name>
+    <message>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>Top Text</source>
+        <translation>Text oben</translation>
+    </message>
+    <message>
+        <source>Left Text</source>
+        <translation>Text links</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_QueryListDialog</name>
+    <message>
+        <source>Query List</source>
+        <translation>Auswahlliste</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_QueryListDialogUi</name>
+    <message>
+        <source>Query List</source>
+        <translation>Auswahlliste</translation>
+    </message>
+    <message>
+        <source>Top Text Label</source>
+        <translation>Text oben</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Spalte 1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_SplashScreen</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>Built with libGui_Gq. All rights reserved.</source>
+        <translation>Erstellt mit libGui_Gq. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Release Version: </source>
+        <translation>Release-Version: </translation>
+    </message>
+    <message>
+        <source>Application Version: </source>
+        <translation>Anwendungsversion: </translation>
+    </message>
+</context>
+</TS>
