@@ -29,15 +29,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-        manager->defineCommonFileCmds();
-        manager->defineCommonEditCmds();
-        manager->defineCommonViewCmds();
-        manager->defineCommonWindowCmds();
-        manager->defineCommonHelpCmds();
-    }
+    // The standard commands as a program gets them: defined by the application object's initialization.
+    void initTestCase() { Gq_Application::getInstance()->ensureInitializedNow(); }
 
     void startsInTheLocaleOfTheEnvironment()
     {
@@ -130,15 +123,14 @@ private Q_SLOTS:
     }
 
     // Qt's own standard buttons come from Qt's translation, which the application object loads beside the
-    // library's where the system has it.
+    // library's where the system has it (Debian package qt6-translations-l10n); without it they stay English.
     void showsQtStandardButtonsInTheUsersLanguage()
     {
         const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (isGerman() && !QFile::exists(QDir(qtTranslations).filePath(QStringLiteral("qtbase_de.qm"))))
-            QSKIP("Qt's German translation is not installed (Debian package qt6-translations-l10n)");
+        const bool qtHasGerman = QFile::exists(QDir(qtTranslations).filePath(QStringLiteral("qtbase_de.qm")));
         QMessageBox box;
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-        QCOMPARE(cancel->text(), expected("Cancel", "Abbrechen"));
+        QCOMPARE(cancel->text(), qtHasGerman ? expected("Cancel", "Abbrechen") : QStringLiteral("Cancel"));
     }
 
     // What is shown is translated; what is stored stays in the words the library reads back.
