@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Runs Doxygen over the public face of the library: every header in include/ and the portability headers that
-# those headers include. The file list is made at each run, so a new header is covered without reconfiguring.
+# those headers include, with docs/mainpage.md as the front page. The file list is made at each run, so a new
+# header is covered without reconfiguring.
 #
 #   cmake -DGQ_SOURCE_DIR=<tree> -DGQ_OUTPUT_DIR=<dir> -DGQ_VERSION=<x.y.z> -DGQ_MODE=html|check
 #         [-DGQ_DOXYGEN=<program>] -P GqRunDoxygen.cmake
@@ -49,7 +50,8 @@ while(pending)
     endforeach()
 endwhile()
 
-set(GQ_DOCS_INPUT)
+set(GQ_DOCS_MAINPAGE "${GQ_SOURCE_DIR}/docs/mainpage.md")
+set(GQ_DOCS_INPUT "\"${GQ_DOCS_MAINPAGE}\"")
 foreach(file IN LISTS headers port_headers)
     string(APPEND GQ_DOCS_INPUT " \"${file}\"")
 endforeach()
