@@ -75,7 +75,7 @@ public:
      */
     static QImage loadTelvarImage(const QString& name, const char* directory, const char* const extensions[]);
 
-    /** A mask of the size that hides nothing. */
+    /** A mask of the size with every pixel cleared (transparent), for drawing a mask into. */
     static QBitmap createEmptyMask(const QSize& size);
     /** Opaque everywhere except where the image has exactly this colour. */
     static QBitmap createMaskWithColor(const QImage& image, const QColor& color);

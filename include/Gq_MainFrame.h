@@ -73,7 +73,7 @@ public:
 
     /** The application's settings store; null without an application object. */
     virtual Gq_Settings* getSettings() const;
-    /** The layout text taken just before the first restore, or set by setCurrentLayoutAsDefault(). */
+    /** The layout text set by setCurrentLayoutAsDefault(); empty until then. */
     virtual QString getDefaultWindowLayout() const;
     /** The layout text of the window as it is now. */
     virtual QString getCurrentWindowLayout() const;
@@ -97,7 +97,7 @@ public Q_SLOTS:
     void disableF1Help();
     /** Help for the tool button under the mouse, else for the focus widget, else the application's help file. */
     virtual void onF1Help();
-    /** Applies getDefaultWindowLayout(): the bars as the program built them. */
+    /** Applies getDefaultWindowLayout(); nothing changes while no default has been set. */
     virtual void restoreDefaultLayout();
     /** Makes the current layout the one restoreDefaultLayout() returns to. */
     virtual void setCurrentLayoutAsDefault();
