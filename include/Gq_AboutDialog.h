@@ -23,7 +23,7 @@ class Gq_AboutDialogPrivate;
  *                      nullptr);
  * about.exec();
  * @endcode
- * Gq_Application::showAboutDialog() does the same with the splash image.
+ * Gq_Application::showAboutDialog() runs one like it, with the main widget's window icon as pixmap.
  *
  * @note GUI thread only.
  */

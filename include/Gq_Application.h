@@ -195,7 +195,7 @@ public:
 public Q_SLOTS:
     /** Shows the splash screen, if there is one, for three seconds. */
     virtual void showSplashScreen();
-    /** Runs the about box of the application, with its name and version, over the main widget. */
+    /** Runs the library's about box (Gq_AboutDialog) with the application's name and version, over the main widget. */
     virtual void showAboutDialog();
     /** Asks for one idle pass; requests made while a pass is waiting to start join it. */
     void requestIdleProcessing();

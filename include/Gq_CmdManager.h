@@ -272,7 +272,7 @@ Q_SIGNALS:
     void cmdStatusLineAndToolTipTextRequested(int id);
     /** Asks the receiver for the command's help; it answers with answerCmdHelpFileNameAndTopicRequest(). */
     void cmdHelpFileNameAndTopicRequested(int id);
-    /** A menu entry or tool button is highlighted: the main frame shows the text in its status line. */
+    /** A menu entry or tool button is highlighted: its status-line text, for the window's status bar. */
     void showStatusLineHelp(const QString& text);
     /** The highlighted entry or button is left: the status line drops the text. */
     void clearStatusLineHelp();

@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>&amp;In</source>
-        <translation>Ver&amp;größern</translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom in such that objects become larger</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Pan to L&amp;eft Side</source>
-        <translation>Zum linken Ran&amp;d</translation>
+        <translation>Zum lin&amp;ken Rand</translation>
     </message>
     <message>
         <source>Scroll the current window to the left side</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Pan to R&amp;ight Side</source>
-        <translation>Zum rechten R&amp;and</translation>
+        <translation>Zum rechten Ran&amp;d</translation>
     </message>
     <message>
         <source>Scroll the current window to the right side</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>Ca&amp;scade</source>
-        <translation>Über&amp;lappend</translation>
+        <translation>Überla&amp;ppend</translation>
     </message>
     <message>
         <source>Arrange windows so they overlap</source>
@@ -846,7 +846,7 @@
     </message>
     <message>
         <source>Tile &amp;Vertically</source>
-        <translation>&amp;Nebeneinander</translation>
+        <translation>Neb&amp;eneinander</translation>
     </message>
     <message>
         <source>Arrange the windows as vertical non-overlapping tiles</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>&amp;Float</source>
-        <translation>&amp;Abdocken</translation>
+        <translation>Ab&amp;docken</translation>
     </message>
     <message>
         <source>Float this window</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>Doc&amp;k</source>
-        <translation>An&amp;docken</translation>
+        <translation>Andoc&amp;ken</translation>
     </message>
     <message>
         <source>Dock this window</source>

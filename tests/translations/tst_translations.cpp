@@ -55,11 +55,11 @@ private Q_SLOTS:
         QTest::newRow("edit-paste") << "edit-paste" << expected("&Paste", "&Einfügen")
                                     << expected("Insert Clipboard contents", "Den Inhalt der Zwischenablage einfügen")
                                     << expected("Paste", "Einfügen");
-        QTest::newRow("view-zoom-in") << "view-zoom-in" << expected("&In", "Ver&größern")
+        QTest::newRow("view-zoom-in") << "view-zoom-in" << expected("&In", "&Vergrößern")
                                       << expected("Zoom in such that objects become larger",
                                                   "Vergrößern, sodass die Objekte größer erscheinen")
                                       << expected("Zoom In", "Vergrößern");
-        QTest::newRow("window-cascade") << "window-cascade" << expected("Ca&scade", "Über&lappend")
+        QTest::newRow("window-cascade") << "window-cascade" << expected("Ca&scade", "Überla&ppend")
                                         << expected("Arrange windows so they overlap",
                                                     "Die Fenster überlappend anordnen")
                                         << expected("Cascade Windows", "Fenster überlappend anordnen");
