@@ -156,7 +156,7 @@ public:
      */
     QAction* insertCmd(QMenu* menu, int id, const QString& text = QString(), const QString& accel = QString(),
                        bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
-    /** The same for a command given by name; an unknown name inserts nothing and gives null. */
+    /** The same for a command given by name; an unknown name is defined on the spot, as getCmdId() does. */
     QAction* insertCmd(QMenu* menu, const char* name, const QString& text = QString(),
                        const QString& accel = QString(), bool useIcon = true, const QIcon& icon = QIcon(),
                        int index = -1);
@@ -170,7 +170,7 @@ public:
      * @return the new button, owned by the tool bar
      */
     Gq_ToolButton* insertCmd(QToolBar* toolBar, int id, const QString& text = QString(), const QIcon& icon = QIcon());
-    /** The same for a command given by name; an unknown name inserts nothing and gives null. */
+    /** The same for a command given by name; an unknown name is defined on the spot, as getCmdId() does. */
     Gq_ToolButton* insertCmd(QToolBar* toolBar, const char* name, const QString& text = QString(),
                              const QIcon& icon = QIcon());
     /** Inserts a separator at index (-1 appends) and returns it; the menu owns it. */

@@ -81,9 +81,9 @@ public:
     /** The row of buttons, for adding more. */
     QBoxLayout* getButtonLayout() const;
 
-    /** The head set, or the default head when none (or an empty one) is set. */
+    /** Sets the head of the choice's key; null or empty means the default head. */
     void setRegistryKeyHead(const char* head);
-    /** The head of the choice's key; getDefaultRegistryKeyHead() unless another was set. */
+    /** The head set, or the default head when none (or an empty one) is set. */
     QString getRegistryKeyHead() const;
     /** Sets the last part of the choice's key; empty or null stores no choice. */
     void setRegistryKeyTail(const char* tail);
