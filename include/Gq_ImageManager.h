@@ -50,10 +50,12 @@ public:
     // The image as pixmap (made transparent as described above), kept in QPixmapCache.
     QPixmap getOrLoadCachedPixmap(const QString& name);
 
-    // Loads from the installation's "images" directory, trying png, xpm and bmp in that order.
+    // Loads from the installation's "images" directory, trying png, xpm and bmp in that order; the library's
+    // own images are compiled in too and found last, after every installation.
     static QImage loadTelvarImage(const QString& name);
     // Loads <directory>/<name>.<extension> from the installation's data directories, trying the extensions
-    // of the null-terminated list in order, each first with the name as given and then lower-cased.
+    // of the null-terminated list in order, each first with the name as given and then lower-cased; then the
+    // same under the library's compiled-in data (":/gq/data/<directory>/...").
     static QImage loadTelvarImage(const QString& name, const char* directory, const char* const extensions[]);
 
     static QBitmap createEmptyMask(const QSize& size);

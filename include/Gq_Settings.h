@@ -43,6 +43,12 @@ public:
 
     // The organisation whose settings file holds every store.
     static QString organizationName();
+    /**
+     * The settings file when it exists but cannot be parsed (no store then saves anything until the file is
+     * repaired or removed); empty when the file is fine or missing.
+     * @note GUI thread only, like every store.
+     */
+    static QString unparsableFileName();
     QString getStorePath() const;
 
     QString readEntry(const QString& key, const QString& def = QString(), bool* ok = nullptr) const;

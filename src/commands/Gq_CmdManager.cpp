@@ -2,6 +2,7 @@
 
 #include "Gq_AccelText.h"
 #include "Gq_Application.h"
+#include "Gq_CommandsLog_p.h"
 #include "Gq_IconFactory.h"
 #include "Gq_MenuItems.h"
 #include "Gq_SignalSlot.h"
@@ -604,10 +605,23 @@ QIcon Gq_CmdManager::loadIconSet(int id, const char* iconName)
     CmdRecord* record = d->record(id);
     if (!record)
         return {};
-    const QString name = iconName && *iconName ? QString::fromUtf8(iconName)
-                                               : buildIconSetNameBase(record->name.toUtf8().constData());
+    const bool named = iconName && *iconName;
+    const QString name = named ? QString::fromUtf8(iconName) : buildIconSetNameBase(record->name.toUtf8().constData());
     record->icon = Gq_IconFactory::loadIconSet(name);
+    // A command's own icon name may well have no image (it then shows its text); a name given on purpose that
+    // finds nothing is a mistake.
+    if (named && record->icon.isNull())
+        qCWarning(gqCommandsLog).nospace().noquote()
+            << "Command \"" << record->name << "\": no image named \"" << name
+            << "\" (data/images/" << name << ".png, .xpm or .bmp under the installation), and no theme icon or "
+            << "resource of that name; ship the image, or give the command an icon with setIconSet()";
     return record->icon;
+}
+
+void Gq_CmdManager::setIconSet(int id, const QIcon& icon)
+{
+    if (CmdRecord* record = d->record(id))
+        record->icon = icon;
 }
 
 QAction* Gq_CmdManager::insertCmd(QMenu* menu, int id, const QString& text, const QString& accel, bool useIcon,
