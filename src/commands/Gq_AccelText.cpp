@@ -7,9 +7,10 @@ namespace {
 // Such a text is a slip nobody would see otherwise: the entry just shows no key.
 QKeySequence noAccelFor(const QString& text)
 {
-    qCWarning(gqCommandsLog).nospace().noquote() << "The accelerator text \"" << text
-                                       << "\" does not parse and gives no accelerator; write it the way Qt names "
-                                          "keys, for instance \"Ctrl+Shift+S\" or \"F5\"";
+    qCWarning(gqCommandsLog,
+              "The accelerator text \"%s\" does not parse and gives no accelerator; write it the way Qt names keys, "
+              "for instance \"Ctrl+Shift+S\" or \"F5\"",
+              qUtf8Printable(text));
     return {};
 }
 

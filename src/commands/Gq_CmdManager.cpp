@@ -360,8 +360,9 @@ void Gq_CmdManagerPrivate::resolveDuplicateKeys(const QList<MatchingEntry>& entr
         const int combined = keys[0].toCombined();
         if (liveIds.size() > 1 && !conflictingKeysReported.contains(combined)) {
             conflictingKeysReported.insert(combined);
-            qWarning("Gq_CmdManager: the key \"%s\" belongs to several commands; only \"%s\" responds to it",
-                     qPrintable(keys.toString()), qPrintable(q->getCmdName(Gq_MenuItems::idOf(live))));
+            qCWarning(gqCommandsLog,
+                      "Gq_CmdManager: the key \"%s\" belongs to several commands; only \"%s\" responds to it",
+                      qPrintable(keys.toString()), qPrintable(q->getCmdName(Gq_MenuItems::idOf(live))));
         }
     }
 }
@@ -611,10 +612,11 @@ QIcon Gq_CmdManager::loadIconSet(int id, const char* iconName)
     // A command's own icon name may well have no image (it then shows its text); a name given on purpose that
     // finds nothing is a mistake.
     if (named && record->icon.isNull())
-        qCWarning(gqCommandsLog).nospace().noquote()
-            << "Command \"" << record->name << "\": no image named \"" << name
-            << "\" (data/images/" << name << ".png, .xpm or .bmp under the installation), and no theme icon or "
-            << "resource of that name; ship the image, or give the command an icon with setIconSet()";
+        qCWarning(gqCommandsLog,
+                  "Command \"%s\": no image named \"%s\" (data/images/%s.png, .xpm or .bmp under the "
+                  "installation), and no theme icon or resource of that name; ship the image, or give the command an "
+                  "icon with setIconSet()",
+                  qUtf8Printable(record->name), qUtf8Printable(name), qUtf8Printable(name));
     return record->icon;
 }
 

@@ -81,9 +81,10 @@ Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const QString& te
     }
     // The entry still appears, as a bare command named like the entry, but a misspelt name is the usual cause.
     if (!manager->isDefined(name))
-        qCWarning(gqCommandsLog).nospace().noquote()
-            << "Menu data names the command \"" << name << "\", which is not defined; it becomes a bare command "
-            << "with its name as text. Check the spelling, or define the command (defineCmd) before building menus";
+        qCWarning(gqCommandsLog,
+                  "Menu data names the command \"%s\", which is not defined; it becomes a bare command with its "
+                  "name as text. Check the spelling, or define the command (defineCmd) before building menus",
+                  name);
     manager->insertCmd(popup, name, text, accel, useIcon, icon, index);
     return *this;
 }

@@ -41,7 +41,7 @@ void reportUnparsableSettings(QWidget* parent)
                                             "not saved. Repair the file, or remove it to start again with the "
                                             "default settings.")
                              .arg(QDir::toNativeSeparators(fileName));
-    qCWarning(gqCoreLog).noquote() << text;
+    qCWarning(gqCoreLog, "%s", qUtf8Printable(text));
     Gq_Application* application = Gq_Application::getInstance();
     auto* box = new QMessageBox(QMessageBox::Warning, application ? application->getAppName() : QString(), text,
                                 QMessageBox::Ok, parent);
@@ -184,7 +184,7 @@ int Gq_Application::startup(QWidget* mainWidget)
 {
     Gq_Application* application = getInstance();
     if (!application) {
-        qWarning("Gq_Application::startup: there is no application object");
+        qCWarning(gqCoreLog, "Gq_Application::startup: there is no application object");
         return -1;
     }
 

@@ -5,7 +5,6 @@
 #include "PortDiagnostics_p.h"
 
 #include <QLoggingCategory>
-#include <QString>
 
 Q_LOGGING_CATEGORY(gqPortLog, "gq.port", QtInfoMsg)
 
@@ -13,7 +12,7 @@ namespace {
 
 void warnInPortCategory(const std::string& text)
 {
-    qCWarning(gqPortLog).noquote() << QString::fromStdString(text);
+    qCWarning(gqPortLog, "%s", text.c_str());
 }
 
 void routePortDiagnostics()

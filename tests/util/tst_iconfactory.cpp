@@ -114,6 +114,8 @@ private Q_SLOTS:
     void pixmapsAreReusedFromPixmapCache();
     void cachedPixmapsFollowPaletteAndNewImages();
     void createPixmapGivesAnyIconTheEmbossedDisabledLook();
+    void nameWithoutImagesMayBeResourceOrThemeIcon_data();
+    void nameWithoutImagesMayBeResourceOrThemeIcon();
 
 private:
     void install(const QString& name, const QImage& image, const char* format = "PNG");
@@ -403,6 +405,50 @@ void tst_IconFactory::createPixmapGivesAnyIconTheEmbossedDisabledLook()
     QCOMPARE(shown(Gq_IconFactory::createPixmap(icon, QSize(16, 16), QIcon::Normal, QIcon::Off)),
              shown(icon.pixmap(16, QIcon::Normal, QIcon::Off)));
     QVERIFY(Gq_IconFactory::createPixmap(QIcon(), QSize(16, 16), QIcon::Disabled, QIcon::Off).isNull());
+}
+
+void tst_IconFactory::nameWithoutImagesMayBeResourceOrThemeIcon_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    // One of the library's own images, compiled in as a resource.
+    QTest::newRow("resource") << ":/gq/data/images/gq-cmd-file-save.png" << true;
+    QTest::newRow("missing resource") << ":/gq/data/images/no-such-image.png" << false;
+    QTest::newRow("theme icon") << "gqtest-theme-icon" << true;
+    QTest::newRow("neither") << "gqtest-no-such-icon" << false;
+}
+
+void tst_IconFactory::nameWithoutImagesMayBeResourceOrThemeIcon()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+
+    // A desktop theme of one icon, made for the test.
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    const QString theme = themes.filePath(QStringLiteral("gqtest"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/actions")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=gqtest\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QVERIFY(filled(blue).save(theme + QStringLiteral("/16x16/actions/gqtest-theme-icon.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("gqtest"));
+
+    // Asked before the theme is put back: a theme icon follows the theme in use.
+    const QIcon icon = Gq_IconFactory::loadIconSet(name);
+    const bool isNull = icon.isNull();
+    const QPixmap pixmap = icon.pixmap(16, 16);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    QCOMPARE(isNull, !found);
+    QCOMPARE(pixmap.isNull(), !found);
+    if (name.startsWith(QLatin1String("gqtest-theme")))
+        QCOMPARE(shown(pixmap).pixel(8, 8), blue);
 }
 
 GQ_TEST_MAIN(tst_IconFactory)
