@@ -84,6 +84,7 @@ private Q_SLOTS:
     void loadsFirstExtensionInOrder_data();
     void loadsFirstExtensionInOrder();
     void findsFileByGivenNameThenLowerCased();
+    void findsShippedImagesAfterEveryInstallation();
     void refusesNamesReachingOutsideImages_data();
     void refusesNamesReachingOutsideImages();
     void namesDifferingInCaseShareOneEntry();
@@ -127,6 +128,21 @@ void tst_ImageManager::install(const QString& fileName, const QByteArray& conten
 void tst_ImageManager::install(const QString& fileName, const QImage& image, const char* format)
 {
     install(fileName, encoded(image, format));
+}
+
+void tst_ImageManager::findsShippedImagesAfterEveryInstallation()
+{
+    // Nothing of that name is installed: the copy compiled into the library answers, as drawn for the tree.
+    const QImage shipped = Gq_ImageManager::loadTelvarImage("gq-cmd-edit-cut");
+    QVERIFY(!shipped.isNull());
+    QCOMPARE(shipped, QImage(QStringLiteral(":/gq/data/images/gq-cmd-edit-cut.png")));
+
+    // An installation's own image of the same name is found first.
+    install("images/gq-cmd-edit-paste.png", filled(green), "PNG");
+    QCOMPARE(Gq_ImageManager::loadTelvarImage("gq-cmd-edit-paste").pixel(0, 0), green);
+
+    // Resources are only a last place for plain names, never a way around the name checks.
+    QVERIFY(Gq_ImageManager::loadTelvarImage("../images/gq-cmd-edit-cut").isNull());
 }
 
 void tst_ImageManager::loadsFirstExtensionInOrder_data()
