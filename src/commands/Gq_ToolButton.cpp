@@ -35,8 +35,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::Show))
+        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
             m_d->followMainFrame(m_button);
+            // Once following, the frame's own signals keep the button in step.
+            if (m_d->followsMainFrame) {
+                m_button->removeEventFilter(this);
+                deleteLater();
+            }
+        }
         return false;
     }
 
