@@ -43,7 +43,8 @@ public:
     static QString buildCaption(const QString& appName);
     /**
      * The rich text of an about box: the application name as title, then the installation's release version
-     * with the platform, the application version and the maker's notice. An empty name or version, and a
+     * with the platform, the application version and the maker's notice (the application's about notice when it has set
+     * one, Gq_Application::setAboutNotice()). An empty name or version, and a
      * missing release version, read as "UNKNOWN". The values are inserted as plain text.
      * @param appName the application's name
      * @param appVersion the application's own version

@@ -157,6 +157,23 @@ public:
     /** The version set with setAppVersion(); empty by default. */
     virtual QString getAppVersion() const;
     /**
+     * Sets the release version of the program's installation: what the about box shows as "Release Version"
+     * and what the settings stores take their version from (it is the version store's "version" value, which
+     * a suite installation reads from its data/version.ini).
+     * @param version the release, for instance "2.4.1"; best set before startup(), so that every store uses it.
+     */
+    void setReleaseVersion(const QString& version);
+    /// The release version of the installation; empty when none is known (the about box then shows "UNKNOWN").
+    QString getReleaseVersion() const;
+    /**
+     * Sets the notice that the about box shows under the versions, in place of the suite maker's copyright
+     * notice with the current year.
+     * @param notice plain text, for instance "Copyright (C) 2026 Example Ltd."; empty restores the default.
+     */
+    void setAboutNotice(const QString& notice);
+    /// The notice set with setAboutNotice(); empty when the about box shows the default one.
+    QString getAboutNotice() const;
+    /**
      * Sets the help file used for commands and dialogs that name none of their own.
      * @param fileName a help file name (the base name of a help map)
      */

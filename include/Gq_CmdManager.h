@@ -140,6 +140,14 @@ public:
      * @return the icon now in the record
      */
     QIcon loadIconSet(int id, const char* iconName = nullptr);
+    /**
+     * Gives the command an icon made any way Qt makes icons, for instance QIcon::fromTheme("document-open") or
+     * QIcon(":/icons/open.png"), in place of an image shipped under its icon name. Menu entries and tool
+     * buttons inserted afterwards show it.
+     * @param id the command's identity; nothing happens for an identity that is not defined.
+     * @param icon the icon; a null icon makes the command show its text only.
+     */
+    void setIconSet(int id, const QIcon& icon);
 
     /**
      * Inserts a menu entry for the command at index (-1 appends) and connects the menu. An empty text or accelerator

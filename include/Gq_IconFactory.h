@@ -40,7 +40,12 @@ public:
     /** Large when the longer side reaches the large icon size, else small. */
     static Size sizeFor(const QSize& size);
 
-    /** The one icon of a base name, shared by everyone who asks for that name (whatever its case). */
+    /**
+     * The one icon of a base name, shared by everyone who asks for that name (whatever its case). Its pixmaps
+     * come from the images of that name (image manager, installation, the library's compiled-in images); a name
+     * with none of those may instead be a Qt resource path (":/icons/open.png") or a desktop theme icon name
+     * ("document-open").
+     */
     static QIcon loadIconSet(const QString& name);
     /**
      * "\<name\>-\<size\>\<mode\>\<state\>" with size "a", "s" or "l", mode "n", "d" or "a" (the selected mode counts

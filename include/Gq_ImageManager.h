@@ -63,11 +63,14 @@ public:
     /** The image as pixmap (made transparent as described above), kept in QPixmapCache. */
     QPixmap getOrLoadCachedPixmap(const QString& name);
 
-    /** Loads from the installation's "images" directory, trying png, xpm and bmp in that order. */
+    /** Loads from the installation's "images" directory, trying png, xpm and bmp in that order; the
+     * library's own images are compiled in too and found last, after every installation.
+     */
     static QImage loadTelvarImage(const QString& name);
     /**
      * Loads \<directory\>/\<name\>.\<extension\> from the installation's data directories, trying the extensions
-     * of the null-terminated list in order, each first with the name as given and then lower-cased.
+     * of the null-terminated list in order, each first with the name as given and then lower-cased; then
+     * the same under the library's compiled-in data (":/gq/data/\<directory\>/...").
      * @param name the base name; refused when it holds a directory separator or ".."
      * @param directory the directory below "data" in each installation root
      * @param extensions the extensions to try, without dots, ended by null

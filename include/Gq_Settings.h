@@ -86,6 +86,12 @@ public:
 
     /** The organisation whose settings file holds every store. */
     static QString organizationName();
+    /**
+     * The settings file when it exists but cannot be parsed (no store then saves anything until the file is
+     * repaired or removed); empty when the file is fine or missing.
+     * @note GUI thread only, like every store.
+     */
+    static QString unparsableFileName();
     /** The path that prefixes this store's keys, as in the table above ("Kip/10.1/MyApp"). */
     QString getStorePath() const;
 

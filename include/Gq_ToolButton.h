@@ -13,7 +13,8 @@ class Gq_ToolButtonPrivate;
  * A tool button that carries a command identity (Gq_CmdManager), so that its click, its tool tip and Shift+F1
  * help all lead to the command. It is appended to its tool bar and follows the tool bar's icon size and button
  * style. In a tool bar outside a main window it follows the main frame's big-icon and text-label settings
- * instead, from its first size query on which a main frame exists.
+ * instead: from its construction when a main frame exists, else from its first size query (its polish) or
+ * its next show at which one exists.
  *
  * Tool buttons are made by Gq_CmdManager::insertCmd(QToolBar*, ...), rarely directly.
  *

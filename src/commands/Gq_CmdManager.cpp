@@ -2,6 +2,7 @@
 
 #include "Gq_AccelText.h"
 #include "Gq_Application.h"
+#include "Gq_CommandsLog_p.h"
 #include "Gq_IconFactory.h"
 #include "Gq_MenuItems.h"
 #include "Gq_SignalSlot.h"
@@ -359,8 +360,9 @@ void Gq_CmdManagerPrivate::resolveDuplicateKeys(const QList<MatchingEntry>& entr
         const int combined = keys[0].toCombined();
         if (liveIds.size() > 1 && !conflictingKeysReported.contains(combined)) {
             conflictingKeysReported.insert(combined);
-            qWarning("Gq_CmdManager: the key \"%s\" belongs to several commands; only \"%s\" responds to it",
-                     qPrintable(keys.toString()), qPrintable(q->getCmdName(Gq_MenuItems::idOf(live))));
+            qCWarning(gqCommandsLog,
+                      "Gq_CmdManager: the key \"%s\" belongs to several commands; only \"%s\" responds to it",
+                      qPrintable(keys.toString()), qPrintable(q->getCmdName(Gq_MenuItems::idOf(live))));
         }
     }
 }
@@ -604,10 +606,24 @@ QIcon Gq_CmdManager::loadIconSet(int id, const char* iconName)
     CmdRecord* record = d->record(id);
     if (!record)
         return {};
-    const QString name = iconName && *iconName ? QString::fromUtf8(iconName)
-                                               : buildIconSetNameBase(record->name.toUtf8().constData());
+    const bool named = iconName && *iconName;
+    const QString name = named ? QString::fromUtf8(iconName) : buildIconSetNameBase(record->name.toUtf8().constData());
     record->icon = Gq_IconFactory::loadIconSet(name);
+    // A command's own icon name may well have no image (it then shows its text); a name given on purpose that
+    // finds nothing is a mistake.
+    if (named && record->icon.isNull())
+        qCWarning(gqCommandsLog,
+                  "Command \"%s\": no image named \"%s\" (data/images/%s.png, .xpm or .bmp under the "
+                  "installation), and no theme icon or resource of that name; ship the image, or give the command an "
+                  "icon with setIconSet()",
+                  qUtf8Printable(record->name), qUtf8Printable(name), qUtf8Printable(name));
     return record->icon;
+}
+
+void Gq_CmdManager::setIconSet(int id, const QIcon& icon)
+{
+    if (CmdRecord* record = d->record(id))
+        record->icon = icon;
 }
 
 QAction* Gq_CmdManager::insertCmd(QMenu* menu, int id, const QString& text, const QString& accel, bool useIcon,

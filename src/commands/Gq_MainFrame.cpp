@@ -28,9 +28,21 @@ QWidget* mainFrameForLibrary()
     return Gq_MainFrame::getInstance();
 }
 
+bool followMainFrameFirstShow(QObject* context, const std::function<void()>& aboutToShow,
+                              const std::function<void()>& justShown)
+{
+    Gq_MainFrame* frame = Gq_MainFrame::getInstance();
+    if (!frame)
+        return false;
+    QObject::connect(frame, &Gq_MainFrame::aboutToShowFirstTime, context, aboutToShow);
+    QObject::connect(frame, &Gq_MainFrame::justShownFirstTime, context, justShown);
+    return true;
+}
+
 void registerMainFrameHook()
 {
     Gq_LibraryHooks::mainFrame = mainFrameForLibrary;
+    Gq_LibraryHooks::followMainFrameFirstShow = followMainFrameFirstShow;
 }
 Q_CONSTRUCTOR_FUNCTION(registerMainFrameHook)
 

@@ -1,6 +1,7 @@
 #include "Gq_MenuDataBuilder.h"
 
 #include "Gq_CmdManager.h"
+#include "Gq_CommandsLog_p.h"
 #include "Gq_MenuData.h"
 #include "Gq_MenuItems.h"
 
@@ -74,10 +75,17 @@ Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const QString& te
     if (!popup || !name)
         return *this;
     Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-    if (name[0] == '-')
+    if (name[0] == '-') {
         manager->insertSeparator(popup);
-    else
-        manager->insertCmd(popup, name, text, accel, useIcon, icon, index);
+        return *this;
+    }
+    // The entry still appears, as a bare command named like the entry, but a misspelt name is the usual cause.
+    if (!manager->isDefined(name))
+        qCWarning(gqCommandsLog,
+                  "Menu data names the command \"%s\", which is not defined; it becomes a bare command with its "
+                  "name as text. Check the spelling, or define the command (defineCmd) before building menus",
+                  name);
+    manager->insertCmd(popup, name, text, accel, useIcon, icon, index);
     return *this;
 }
 

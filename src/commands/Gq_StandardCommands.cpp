@@ -24,6 +24,8 @@ struct StandardCommand
 
 // The texts are only marked here; they are translated at each look-up, so a translator installed after the
 // first look-up still applies.
+// One command per block, its texts in a fixed order.
+// clang-format off
 const StandardCommand standardCommands[] = {
     {"file-new", QT_TRANSLATE_NOOP("Gq_Application", "&New"),
      QT_TRANSLATE_NOOP("Gq_Application", "Create a new file"),
@@ -270,6 +272,7 @@ const StandardCommand standardCommands[] = {
      QT_TRANSLATE_NOOP("Gq_Application", "Display program information and copyright"),
      QT_TRANSLATE_NOOP("Gq_Application", "About"), {nullptr, nullptr}, false},
 };
+// clang-format on
 
 const StandardCommand* findStandardCommand(const char* name)
 {

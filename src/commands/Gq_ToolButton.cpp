@@ -3,6 +3,7 @@
 #include "Gq_IconFactory.h"
 #include "Gq_MainFrame.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -13,23 +14,77 @@ public:
     // A tool bar in a main window passes the window's settings on to its buttons; only buttons elsewhere
     // follow the main frame themselves.
     bool followsMainFrame = false;
+
+    void followMainFrame(Gq_ToolButton* button);
 };
+
+namespace {
+
+// Tool bars are often filled before the main frame is made, so a button outside a main window tries again to
+// follow the frame when it is polished (at its first size query) and whenever it is shown, until one exists.
+class MainFrameWatch : public QObject
+{
+public:
+    MainFrameWatch(Gq_ToolButton* button, Gq_ToolButtonPrivate* d)
+        : QObject(button)
+        , m_button(button)
+        , m_d(d)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && (event->type() == QEvent::Polish || event->type() == QEvent::Show)) {
+            m_d->followMainFrame(m_button);
+            // Once following, the frame's own signals keep the button in step.
+            if (m_d->followsMainFrame) {
+                m_button->removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    Gq_ToolButton* const m_button;
+    Gq_ToolButtonPrivate* const m_d;
+};
+
+} // namespace
+
+void Gq_ToolButtonPrivate::followMainFrame(Gq_ToolButton* button)
+{
+    if (followsMainFrame)
+        return;
+    Gq_MainFrame* frame = Gq_MainFrame::getInstance();
+    if (!frame)
+        return;
+    followsMainFrame = true;
+    QObject::connect(frame, &Gq_MainFrame::pixmapSizeChanged, button, &Gq_ToolButton::setUsesBigPixmap);
+    QObject::connect(frame, &Gq_MainFrame::usesTextLabelChanged, button, &Gq_ToolButton::setUsesTextLabel);
+    button->setUsesBigPixmap(frame->usesBigPixmaps());
+    button->setUsesTextLabel(frame->usesTextLabel());
+}
 
 Gq_ToolButton::Gq_ToolButton(QToolBar* toolBar, int cmdId)
     : QToolButton(toolBar)
     , d(std::make_unique<Gq_ToolButtonPrivate>())
 {
     d->cmdId = cmdId;
-    if (!toolBar)
-        return;
-    d->followsMainFrame = qobject_cast<QMainWindow*>(toolBar->parentWidget()) != nullptr;
-    // A button added with addWidget() is not linked to the tool bar's settings the way buttons the tool bar
-    // makes for actions are.
-    setIconSize(toolBar->iconSize());
-    setToolButtonStyle(toolBar->toolButtonStyle());
-    connect(toolBar, &QToolBar::iconSizeChanged, this, &QToolButton::setIconSize);
-    connect(toolBar, &QToolBar::toolButtonStyleChanged, this, &QToolButton::setToolButtonStyle);
-    toolBar->addWidget(this);
+    if (toolBar) {
+        d->followsMainFrame = qobject_cast<QMainWindow*>(toolBar->parentWidget()) != nullptr;
+        // A button added with addWidget() is not linked to the tool bar's settings the way buttons the tool bar
+        // makes for actions are.
+        setIconSize(toolBar->iconSize());
+        setToolButtonStyle(toolBar->toolButtonStyle());
+        connect(toolBar, &QToolBar::iconSizeChanged, this, &QToolButton::setIconSize);
+        connect(toolBar, &QToolBar::toolButtonStyleChanged, this, &QToolButton::setToolButtonStyle);
+        toolBar->addWidget(this);
+    }
+    d->followMainFrame(this);
+    if (!d->followsMainFrame)
+        new MainFrameWatch(this, d.get());
 }
 
 Gq_ToolButton::~Gq_ToolButton() = default;
@@ -41,17 +96,7 @@ int Gq_ToolButton::getCmdId() const
 
 QSize Gq_ToolButton::sizeHint() const
 {
-    // Tried at every query until a main frame exists, since tool bars are often filled before it is made.
-    if (!d->followsMainFrame) {
-        if (Gq_MainFrame* frame = Gq_MainFrame::getInstance()) {
-            d->followsMainFrame = true;
-            auto* self = const_cast<Gq_ToolButton*>(this);
-            connect(frame, &Gq_MainFrame::pixmapSizeChanged, self, &Gq_ToolButton::setUsesBigPixmap);
-            connect(frame, &Gq_MainFrame::usesTextLabelChanged, self, &Gq_ToolButton::setUsesTextLabel);
-            self->setUsesBigPixmap(frame->usesBigPixmaps());
-            self->setUsesTextLabel(frame->usesTextLabel());
-        }
-    }
+    // Following the main frame starts on the polish that the first size query brings (see MainFrameWatch).
     return QToolButton::sizeHint();
 }
 

@@ -7,6 +7,7 @@
 #include "Gq_SplashScreen.h"
 #include "Gq_Translations_p.h"
 #include "util/Gq_GuiThread.h"
+#include "Gq_CoreLog_p.h"
 
 #include <Port/Exception.h>
 #include <Port/FileName.h>
@@ -14,10 +15,12 @@
 #include <Port/Port_Msg.h>
 #include <Port/StringBase.h>
 #include <Port/TelvarPath.h>
+#include <Port/Version.h>
 
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
@@ -27,6 +30,27 @@
 #include <optional>
 
 namespace {
+
+// Every setting of the run would be lost without a word until exit; the user hears of it at start-up, with the
+// file named and what to do about it. The box does not stop the program: it is answered whenever convenient.
+void reportUnparsableSettings(QWidget* parent)
+{
+    const QString fileName = Gq_Settings::unparsableFileName();
+    if (fileName.isEmpty())
+        return;
+    const QString text = Gq_Application::tr("The settings file %1 cannot be read, so changes to the settings are "
+                                            "not saved. Repair the file, or remove it to start again with the "
+                                            "default settings.")
+                             .arg(QDir::toNativeSeparators(fileName));
+    qCWarning(gqCoreLog, "%s", qUtf8Printable(text));
+    Gq_Application* application = Gq_Application::getInstance();
+    auto* box = new QMessageBox(QMessageBox::Warning, application ? application->getAppName() : QString(), text,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("Gq_UnreadableSettingsMessage"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
 
 const QString recentFileListKey = QStringLiteral("Recent File List");
 
@@ -89,6 +113,7 @@ class Gq_ApplicationPrivate
 public:
     QString appName;
     QString appVersion;
+    QString aboutNotice;
     QString helpFileName;
     Gq_Settings settings;
     Gq_RecentFileList recentFiles{4};
@@ -161,7 +186,7 @@ int Gq_Application::startup(QWidget* mainWidget)
 {
     Gq_Application* application = getInstance();
     if (!application) {
-        qWarning("Gq_Application::startup: there is no application object");
+        qCWarning(gqCoreLog, "Gq_Application::startup: there is no application object");
         return -1;
     }
 
@@ -180,6 +205,7 @@ int Gq_Application::startup(QWidget* mainWidget)
             initializable->ensureInitializedNow();
         if (mainWidget)
             mainWidget->show();
+        reportUnparsableSettings(mainWidget);
         if (!application->d->quitsOnLastWindowClosed) {
             connect(application, &QGuiApplication::lastWindowClosed, application, &QCoreApplication::quit);
             application->d->quitsOnLastWindowClosed = true;
@@ -337,6 +363,26 @@ QString Gq_Application::getAppVersion() const
     return d->appVersion;
 }
 
+void Gq_Application::setReleaseVersion(const QString& version)
+{
+    Port::Version::setValue("version", version.toStdString());
+}
+
+QString Gq_Application::getReleaseVersion() const
+{
+    return QString::fromStdString(Port::Version::getValue("version"));
+}
+
+void Gq_Application::setAboutNotice(const QString& notice)
+{
+    d->aboutNotice = notice;
+}
+
+QString Gq_Application::getAboutNotice() const
+{
+    return d->aboutNotice;
+}
+
 void Gq_Application::setHelpFileName(const QString& fileName)
 {
     d->helpFileName = fileName;
@@ -472,8 +518,9 @@ void Gq_Application::initialize()
     if (frame) {
         if (isShowSplashScreen())
             showSplashScreen();
-        connect(frame, SIGNAL(aboutToShowFirstTime()), this, SLOT(onMainWidgetAboutToShowFirstTime()));
-        connect(frame, SIGNAL(justShownFirstTime()), this, SLOT(onMainWidgetJustShownFirstTime()));
+        if (Gq_LibraryHooks::followMainFrameFirstShow)
+            Gq_LibraryHooks::followMainFrameFirstShow(
+                this, [this] { onMainWidgetAboutToShowFirstTime(); }, [this] { onMainWidgetJustShownFirstTime(); });
     }
     initializeSettings();
     loadSettings();

@@ -309,6 +309,14 @@ QString Gq_Settings::organizationName()
     return QStringLiteral("Telvar");
 }
 
+QString Gq_Settings::unparsableFileName()
+{
+    // Opens the shared settings file when nothing has yet, so that the answer is known at start-up.
+    Gq_Settings("Gq").d->settings();
+    const SharedSettings& shared = sharedSettings();
+    return shared.unparsable ? shared.unparsableFile : QString();
+}
+
 QString Gq_Settings::getStorePath() const
 {
     d->fillAppName();

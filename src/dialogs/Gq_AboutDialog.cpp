@@ -1,8 +1,10 @@
 #include "Gq_AboutDialog.h"
 
+#include "Gq_Application.h"
 #include "Gq_Settings.h"
 #include "core/Gq_LibraryHooks.h"
-#include "dialogs/Gq_AboutDialogUi.h"
+#include "Gq_DialogForm_p.h"
+#include "ui_Gq_AboutDialogUi.h"
 
 #include <Port/Port_Env.h>
 #include <Port/Version.h>
@@ -21,8 +23,12 @@ QString textOrUnknown(const QString& text)
     return text.isEmpty() ? Gq_AboutDialog::tr("UNKNOWN") : text;
 }
 
+// The program's own notice when it has set one through its application object, else the suite maker's.
 QString makersNotice()
 {
+    const Gq_Application* application = Gq_Application::getInstance();
+    if (application && !application->getAboutNotice().isEmpty())
+        return application->getAboutNotice().toHtmlEscaped();
     const QString organization = Gq_Settings::organizationName();
     QString notice = Gq_AboutDialog::tr("Copyright (C) %1").arg(QDate::currentDate().year());
     if (!organization.isEmpty())
@@ -53,6 +59,9 @@ void registerAboutDialogHook()
 
 Q_CONSTRUCTOR_FUNCTION(registerAboutDialogHook)
 
+// The about box's widgets, made from its designer form.
+using Gq_AboutDialogUi = Gq_DialogForm<Ui::Gq_AboutDialogUi>;
+
 class Gq_AboutDialogPrivate
 {
 public:
@@ -70,7 +79,7 @@ Gq_AboutDialog::Gq_AboutDialog(const QString& caption, const QString& text, cons
     setSaveAndRestorePlacementFlag(false);
 
     QLayout* layout = createLayout(true, QLayout::SetMinimumSize, HBox);
-    d->form = new Gq_AboutDialogUi(this);
+    d->form = new Gq_AboutDialogUi(this, Gq_AboutDialogUi::MinimumSize);
     layout->addWidget(d->form);
 
     d->form->middleButton->hide();

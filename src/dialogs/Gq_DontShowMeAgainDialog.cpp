@@ -1,7 +1,8 @@
 #include "Gq_DontShowMeAgainDialog.h"
 
 #include "Gq_Settings.h"
-#include "dialogs/Gq_DontShowMeAgainDialogUi.h"
+#include "Gq_DialogForm_p.h"
+#include "ui_Gq_DontShowMeAgainDialogUi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,11 +11,11 @@
 
 // The dialog's widgets and the state of its choice. The dialog owns it; it is also the dialog's child widget,
 // which it leaves when the dialog deletes it.
-class Gq_DontShowMeAgainDialogImp : public Gq_DontShowMeAgainDialogUi
+class Gq_DontShowMeAgainDialogImp : public Gq_DialogForm<Ui::Gq_DontShowMeAgainDialogUi>
 {
 public:
     Gq_DontShowMeAgainDialogImp(QWidget* parent, bool saveWhenRejected)
-        : Gq_DontShowMeAgainDialogUi(parent)
+        : Gq_DialogForm(parent, MinimumSize)
         , saveWhenRejected(saveWhenRejected)
     {
     }

@@ -1,6 +1,6 @@
 #include "Gq_ListBoxDataItem.h"
 
-#include "dialogs/Gq_ListItemInsertion.h"
+#include "Gq_ListItemInsertion.h"
 
 #include <QListWidget>
 

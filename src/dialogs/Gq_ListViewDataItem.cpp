@@ -1,6 +1,6 @@
 #include "Gq_ListViewDataItem.h"
 
-#include "dialogs/Gq_ListItemInsertion.h"
+#include "Gq_ListItemInsertion.h"
 
 #include <QTreeWidget>
 

@@ -1,8 +1,20 @@
 #include "Gq_QueryDialog.h"
 
-#include "dialogs/Gq_QueryDialogImp.h"
+#include "Gq_DialogForm_p.h"
+#include "ui_Gq_QueryDialogUi.h"
 
 #include <QPointer>
+
+// The form as the query dialog owns it, with the dialog's answer beside the widgets.
+class Gq_QueryDialogImp : public Gq_DialogForm<Ui::Gq_QueryDialogUi>
+{
+public:
+    using Gq_DialogForm::Gq_DialogForm;
+
+    // Kept as given, so that a value outside the enumeration still reads as a choice.
+    int type = Gq_QueryDialog::TextAnswer;
+    QString answer;
+};
 
 class Gq_QueryDialogPrivate
 {

@@ -3,8 +3,9 @@
 #include "Gq_ListBoxDataItem.h"
 #include "Gq_ListItemData.h"
 #include "Gq_ListViewDataItem.h"
-#include "dialogs/Gq_ListItemInsertion.h"
-#include "dialogs/Gq_QueryListDialogImp.h"
+#include "Gq_ListItemInsertion.h"
+#include "Gq_DialogForm_p.h"
+#include "ui_Gq_QueryListDialogUi.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +13,23 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+
+// The form as the query list dialog owns it, with the dialog's list state beside the widgets.
+class Gq_QueryListDialogImp : public Gq_DialogForm<Ui::Gq_QueryListDialogUi>
+{
+public:
+    using Gq_DialogForm::Gq_DialogForm;
+
+    // Both kept as given, so that values outside the enumerations read as the last choice.
+    int listType = Gq_QueryListDialog::ListBoxType;
+    int selectionMode = Gq_QueryListDialog::SingleSelection;
+    // The entries after which the next ones go. Never dangling: the dialog moves them back when the entry leaves
+    // its list.
+    QListWidgetItem* lastListBoxItem = nullptr;
+    QTreeWidgetItem* lastListViewItem = nullptr;
+    Gq_QueryListDialog::ListBoxItemCreator listBoxItemCreator = nullptr;
+    Gq_QueryListDialog::ListViewItemCreator listViewItemCreator = nullptr;
+};
 
 class Gq_QueryListDialogPrivate
 {

@@ -3,8 +3,11 @@
 #include <Port/File.h>
 #include <Port/TelvarPath.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -25,21 +28,45 @@ bool isContainedRelativeName(const std::string& relative)
     return true;
 }
 
+// The folder where the library's own installation keeps its data, found from where the library was loaded so
+// that an installed tree may be moved (or installed with another prefix) and still find it. Searched after the
+// installation roots, so that a suite installation always takes precedence.
+const std::string& libraryDataRoot()
+{
+    static const std::string root = [] {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<const void*>(&isContainedRelativeName), &info) == 0 || !info.dli_fname)
+            return std::string();
+        const std::filesystem::path library(info.dli_fname);
+        if (!library.is_absolute())
+            return std::string();
+        return (library.parent_path() / GQ_INSTALLED_DATA_FROM_LIBDIR).lexically_normal().generic_string();
+    }();
+    return root;
+}
+
+std::string fileUnderRoot(const std::string& root, const char* folder, const std::string& relative)
+{
+    std::string candidate = root;
+    if (candidate.back() != '/')
+        candidate += '/';
+    candidate += folder;
+    candidate += '/';
+    candidate += relative;
+    return Port::File::canread(candidate.c_str()) ? candidate : std::string();
+}
+
 std::string findInstallationFile(const char* folder, const std::string& relative)
 {
     if (!isContainedRelativeName(relative))
         return std::string();
     for (const auto& root : Port::TelvarPath::GetInstance()) {
-        std::string candidate = root;
-        if (candidate.back() != '/')
-            candidate += '/';
-        candidate += folder;
-        candidate += '/';
-        candidate += relative;
-        if (Port::File::canread(candidate.c_str()))
-            return candidate;
+        std::string found = fileUnderRoot(root, folder, relative);
+        if (!found.empty())
+            return found;
     }
-    return std::string();
+    const std::string& ownData = libraryDataRoot();
+    return ownData.empty() ? std::string() : fileUnderRoot(ownData, folder, relative);
 }
 
 } // namespace

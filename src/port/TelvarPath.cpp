@@ -2,6 +2,8 @@
 
 #include <Port/Port_Env.h>
 
+#include "PortDiagnostics_p.h"
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -34,18 +36,30 @@ Roots& roots()
 }
 
 // Roots steer where plug-ins, documents and programs to run are taken from, so only absolute entries count:
-// a relative one would follow whatever the current directory happens to be.
-void appendAbsolute(PathList& list, const std::string& entry)
+// a relative one would follow whatever the current directory happens to be. Dropping one is said aloud, since
+// the files under it then seem to be missing. The texts are reported once the roots' lock is released.
+void appendAbsolute(PathList& list, const std::string& entry, const char* origin, std::vector<std::string>& dropped)
 {
-    if (entry.empty() || entry.front() != '/')
+    if (entry.empty())
         return;
+    if (entry.front() != '/') {
+        dropped.push_back("the installation root \"" + entry + "\" given in " + origin
+                          + " is relative and is ignored; give it as an absolute path");
+        return;
+    }
     std::string normal = std::filesystem::path(entry).lexically_normal().generic_string();
     while (normal.size() > 1 && normal.back() == '/')
         normal.pop_back();
     list.push_back(normal);
 }
 
-PathList readRoots()
+void reportDropped(const std::vector<std::string>& dropped)
+{
+    for (const auto& text : dropped)
+        reportDiagnostic(text);
+}
+
+PathList readRoots(std::vector<std::string>& dropped)
 {
     PathList list;
     if (const char* variable = Port_Env::GetEnv("TVR_INSTALL_DIRS")) {
@@ -55,7 +69,7 @@ PathList readRoots()
             auto end = text.find(':', start);
             if (end == std::string::npos)
                 end = text.size();
-            appendAbsolute(list, text.substr(start, end - start));
+            appendAbsolute(list, text.substr(start, end - start), "TVR_INSTALL_DIRS", dropped);
             start = end + 1;
         }
     }
@@ -63,7 +77,7 @@ PathList readRoots()
         std::error_code error;
         const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
         if (!error && program.is_absolute())
-            appendAbsolute(list, program.parent_path().parent_path().generic_string());
+            appendAbsolute(list, program.parent_path().parent_path().generic_string(), "the program's path", dropped);
     }
     return list;
 }
@@ -73,20 +87,30 @@ PathList readRoots()
 const PathList& TelvarPath::GetInstance()
 {
     Roots& r = roots();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    if (!r.current)
-        r.install(readRoots());
-    return *r.current;
+    std::vector<std::string> dropped;
+    const PathList* current = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        if (!r.current)
+            r.install(readRoots(dropped));
+        current = r.current;
+    }
+    reportDropped(dropped);
+    return *current;
 }
 
 void TelvarPath::SetPaths(const PathList& paths)
 {
     PathList list;
+    std::vector<std::string> dropped;
     for (const auto& entry : paths)
-        appendAbsolute(list, entry);
-    Roots& r = roots();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.install(std::move(list));
+        appendAbsolute(list, entry, "Port::TelvarPath::SetPaths", dropped);
+    {
+        Roots& r = roots();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.install(std::move(list));
+    }
+    reportDropped(dropped);
 }
 
 void TelvarPath::Reset()

@@ -44,6 +44,18 @@ QImage loadInstalledImage(const std::string& path, const std::string& base, cons
     return image;
 }
 
+// The library's own images are compiled in under ":/gq/data" as well, found after every installation: a
+// program then shows them whether it runs from an installation, a moved one or a build tree.
+QImage loadShippedImage(const std::string& path, const std::string& base, const std::string& extension)
+{
+    const std::string relative = Port::FileName(path, base, extension).GetFullName();
+    const QString resource = QLatin1String(":/gq/data/") + QString::fromStdString(relative);
+    QImage image;
+    if (QFile::exists(resource))
+        image.load(resource, formatOfFile(relative));
+    return image;
+}
+
 QPixmap pixmapWithTopLeftTransparency(const QImage& image)
 {
     if (image.hasAlphaChannel())
@@ -145,12 +157,14 @@ QImage Gq_ImageManager::loadTelvarImage(const QString& name, const char* directo
     const std::string base = QFile::encodeName(name).toStdString();
     // The cache ignores case but Linux file names do not, so a name asked for as "Open" still finds open.png.
     const std::string lowerBase = QFile::encodeName(name.toLower()).toStdString();
-    for (const char* const* extension = extensions; *extension != nullptr; ++extension) {
-        QImage image = loadInstalledImage(path, base, *extension);
-        if (image.isNull() && lowerBase != base)
-            image = loadInstalledImage(path, lowerBase, *extension);
-        if (!image.isNull())
-            return image;
+    for (const auto load : {&loadInstalledImage, &loadShippedImage}) {
+        for (const char* const* extension = extensions; *extension != nullptr; ++extension) {
+            QImage image = load(path, base, *extension);
+            if (image.isNull() && lowerBase != base)
+                image = load(path, lowerBase, *extension);
+            if (!image.isNull())
+                return image;
+        }
     }
     return QImage();
 }

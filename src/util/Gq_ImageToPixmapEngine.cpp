@@ -3,6 +3,7 @@
 #include "Gq_ImageManager.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -91,6 +92,19 @@ QString desktopThemeName(const QString& baseName)
         {QStringLiteral("gq-cmd-help-about"), QStringLiteral("help-about")},
     };
     return names.value(baseName.toLower());
+}
+
+// What stands in for a name of which neither the installation nor the image manager holds any image: the
+// desktop theme's icon of a standard command, else a Qt resource (":/icons/open.png") or a theme icon of that
+// very name ("document-open"), so that programs outside the suite can name their icons the usual Qt ways.
+QIcon standInIcon(const QString& name)
+{
+    const QString standardName = desktopThemeName(name);
+    if (!standardName.isEmpty())
+        return QIcon::fromTheme(standardName);
+    if (name.startsWith(QLatin1String(":/")))
+        return QFile::exists(name) ? QIcon(name) : QIcon();
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
 }
 
 } // namespace
@@ -243,9 +257,7 @@ QIcon Gq_ImageToPixmapEngine::desktopThemeIcon()
 {
     if (!m_themeSearched) {
         m_themeSearched = true;
-        const QString themeName = desktopThemeName(m_name);
-        if (!themeName.isEmpty())
-            m_themeIcon = QIcon::fromTheme(themeName);
+        m_themeIcon = standInIcon(m_name);
     }
     return m_themeIcon;
 }

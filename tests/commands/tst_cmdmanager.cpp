@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-class TestCmdManager : public QObject
+class tst_CmdManager : public QObject
 {
     Q_OBJECT
 
@@ -151,6 +151,8 @@ private Q_SLOTS:
     void makesMenuEntryFromCommandOrOverrides_data();
     void makesMenuEntryFromCommandOrOverrides();
     void makesToolButtonFromCommand();
+    void takesIconFromResourceOrGivenIcon();
+    void warnsOfIconNameWithNoImage();
     void activatesSubMenuEntryOnce_data();
     void activatesSubMenuEntryOnce();
     void keyFiresEntryEnabledByMenuUpdate_data();
@@ -184,7 +186,7 @@ private Q_SLOTS:
     void widgetsStillSeeFileDragsMove();
 };
 
-void TestCmdManager::definesStandardCommandsInOrder()
+void tst_CmdManager::definesStandardCommandsInOrder()
 {
     manager()->defineCommonFileCmds();
     manager()->defineCommonEditCmds();
@@ -222,7 +224,7 @@ void TestCmdManager::definesStandardCommandsInOrder()
     QVERIFY(!manager()->isDefined(Gq_CmdManager::minCmdId() + int(names.size())));
 }
 
-void TestCmdManager::givesStandardCommandsTheirTexts_data()
+void tst_CmdManager::givesStandardCommandsTheirTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -245,7 +247,7 @@ void TestCmdManager::givesStandardCommandsTheirTexts_data()
                                     << false;
 }
 
-void TestCmdManager::givesStandardCommandsTheirTexts()
+void tst_CmdManager::givesStandardCommandsTheirTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -267,7 +269,7 @@ void TestCmdManager::givesStandardCommandsTheirTexts()
     }
 }
 
-void TestCmdManager::keepsFirstDefinitionOfAName()
+void tst_CmdManager::keepsFirstDefinitionOfAName()
 {
     const int id = manager()->defineCmd("t-copy", "Copy", "Copies", "Copy it", "Ctrl+Shift+C");
     QCOMPARE(manager()->defineCmd("T-Copy", "Other", "Other status", "Other tip", "F12"), id);
@@ -278,7 +280,7 @@ void TestCmdManager::keepsFirstDefinitionOfAName()
     QCOMPARE(manager()->getAccel(id), QStringLiteral("Ctrl+Shift+C"));
 }
 
-void TestCmdManager::definesNumberedRanges_data()
+void tst_CmdManager::definesNumberedRanges_data()
 {
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<int>("first");
@@ -295,7 +297,7 @@ void TestCmdManager::definesNumberedRanges_data()
                                                   QStringLiteral("Item %1").arg(INT_MAX)};
 }
 
-void TestCmdManager::definesNumberedRanges()
+void tst_CmdManager::definesNumberedRanges()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(int, first);
@@ -321,7 +323,7 @@ void TestCmdManager::definesNumberedRanges()
     QVERIFY(!manager()->isDefined(firstId + int(texts.size())));
 }
 
-void TestCmdManager::ignoresInvalidIdentitiesAndNames()
+void tst_CmdManager::ignoresInvalidIdentitiesAndNames()
 {
     const int last = manager()->defineCmd("t-last", "Last");
     QCOMPARE(manager()->getCmdId(nullptr), -1);
@@ -351,7 +353,7 @@ void TestCmdManager::ignoresInvalidIdentitiesAndNames()
     QVERIFY(!manager()->isDefined(last + 1));
 }
 
-void TestCmdManager::definesUnknownNameBareOnFirstUse()
+void tst_CmdManager::definesUnknownNameBareOnFirstUse()
 {
     QVERIFY(!manager()->isDefined("T-Bare"));
     const int id = manager()->getCmdId("T-Bare");
@@ -369,8 +371,13 @@ void TestCmdManager::definesUnknownNameBareOnFirstUse()
     QCOMPARE(Gq_MenuItems::idOf(entry), manager()->getCmdId("t-bare-in-menu"));
 }
 
-void TestCmdManager::treatsUnparseableAcceleratorAsNone()
+void tst_CmdManager::treatsUnparseableAcceleratorAsNone()
 {
+    // Each slip is reported with the text, once per place it is used.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The accelerator text \"Ctrl\\+Bogus\" does not parse")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The accelerator text \"Ctrl\\+Bogus\" does not parse")));
     const int id = manager()->defineCmd("t-bogus-key", "Bogus", "", "", "Ctrl+Bogus");
     QVERIFY(manager()->getAccel(id).isEmpty());
     QMenu menu;
@@ -379,7 +386,7 @@ void TestCmdManager::treatsUnparseableAcceleratorAsNone()
     QVERIFY(manager()->insertCmd(&menu, keyed, QString(), "Ctrl+Bogus")->shortcut().isEmpty());
 }
 
-void TestCmdManager::makesMenuEntryFromCommandOrOverrides_data()
+void tst_CmdManager::makesMenuEntryFromCommandOrOverrides_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("accel");
@@ -397,7 +404,7 @@ void TestCmdManager::makesMenuEntryFromCommandOrOverrides_data()
                                         << QKeySequence("Alt+O") << "own";
 }
 
-void TestCmdManager::makesMenuEntryFromCommandOrOverrides()
+void tst_CmdManager::makesMenuEntryFromCommandOrOverrides()
 {
     QFETCH(QString, text);
     QFETCH(QString, accel);
@@ -425,7 +432,38 @@ void TestCmdManager::makesMenuEntryFromCommandOrOverrides()
     }
 }
 
-void TestCmdManager::makesToolButtonFromCommand()
+void tst_CmdManager::takesIconFromResourceOrGivenIcon()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no image named")));
+    // A Qt resource path stands for an icon when no image of that name is shipped: here one of the library's own.
+    const int fromResource = manager()->defineCmd("t-resource-icon", "Resource", "", "", "", true,
+                                                  ":/gq/data/images/gq-cmd-edit-copy.png");
+    QVERIFY(!manager()->getIconSet(fromResource).pixmap(16, 16).isNull());
+
+    const int given = manager()->defineCmd("t-given-icon", "&Given");
+    const QIcon red = colouredIcon(Qt::red);
+    manager()->setIconSet(given, red);
+    QCOMPARE(manager()->getIconSet(given).cacheKey(), red.cacheKey());
+    QToolBar toolBar;
+    QCOMPARE(manager()->insertCmd(&toolBar, given)->icon().cacheKey(), red.cacheKey());
+    QMenu menu;
+    QCOMPARE(manager()->insertCmd(&menu, given)->icon().cacheKey(), red.cacheKey());
+    manager()->setIconSet(-5, red); // no such command: nothing happens
+}
+
+void tst_CmdManager::warnsOfIconNameWithNoImage()
+{
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Command \"t-missing-icon\": no image named "
+                                                           "\"no-such-image\".*setIconSet")));
+    const int id = manager()->defineCmd("t-missing-icon", "Missing", "", "", "", true, "no-such-image");
+    QVERIFY(manager()->getIconSet(id).isNull());
+    // A command's own icon name without an image is usual and says nothing.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no image named")));
+    manager()->loadIconSet(id);
+}
+
+void tst_CmdManager::makesToolButtonFromCommand()
 {
     const int id = manager()->defineCmd("t-button", "&Button", "", "", "Ctrl+B");
     QToolBar toolBar;
@@ -448,14 +486,14 @@ void TestCmdManager::makesToolButtonFromCommand()
     QCOMPARE(intArguments(activated), QList<int>{id});
 }
 
-void TestCmdManager::activatesSubMenuEntryOnce_data()
+void tst_CmdManager::activatesSubMenuEntryOnce_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("key") << true;
     QTest::newRow("click") << false;
 }
 
-void TestCmdManager::activatesSubMenuEntryOnce()
+void tst_CmdManager::activatesSubMenuEntryOnce()
 {
     QFETCH(bool, byKey);
     const int id = manager()->defineCmd("t-sub-entry", "Sub entry", "", "", "Ctrl+J");
@@ -479,7 +517,7 @@ void TestCmdManager::activatesSubMenuEntryOnce()
     QCOMPARE(intArguments(activated), QList<int>{id});
 }
 
-void TestCmdManager::keyFiresEntryEnabledByMenuUpdate_data()
+void tst_CmdManager::keyFiresEntryEnabledByMenuUpdate_data()
 {
     QTest::addColumn<bool>("enableOnUpdate");
     QTest::addColumn<int>("activations");
@@ -487,7 +525,7 @@ void TestCmdManager::keyFiresEntryEnabledByMenuUpdate_data()
     QTest::newRow("left disabled") << false << 0;
 }
 
-void TestCmdManager::keyFiresEntryEnabledByMenuUpdate()
+void tst_CmdManager::keyFiresEntryEnabledByMenuUpdate()
 {
     QFETCH(bool, enableOnUpdate);
     QFETCH(int, activations);
@@ -512,7 +550,7 @@ void TestCmdManager::keyFiresEntryEnabledByMenuUpdate()
         QCOMPARE(activated.first().first().toInt(), manager()->getCmdId("file-save"));
 }
 
-void TestCmdManager::firesOneOfDuplicateKeys_data()
+void tst_CmdManager::firesOneOfDuplicateKeys_data()
 {
     QTest::addColumn<QByteArray>("secondName");
     QTest::addColumn<bool>("conflict");
@@ -520,7 +558,7 @@ void TestCmdManager::firesOneOfDuplicateKeys_data()
     QTest::newRow("two commands") << QByteArray("t-dup-second") << true;
 }
 
-void TestCmdManager::firesOneOfDuplicateKeys()
+void tst_CmdManager::firesOneOfDuplicateKeys()
 {
     QFETCH(QByteArray, secondName);
     QFETCH(bool, conflict);
@@ -544,7 +582,7 @@ void TestCmdManager::firesOneOfDuplicateKeys()
     QCOMPARE(intArguments(activated), (QList<int>{first, first}));
 }
 
-void TestCmdManager::keepsKeysDifferingInShiftApart()
+void tst_CmdManager::keepsKeysDifferingInShiftApart()
 {
     const int plain = manager()->defineCmd("t-key-plain", "Plain", "", "", "Ctrl+1");
     const int shifted = manager()->defineCmd("t-key-shifted", "Shifted", "", "", "Ctrl+Shift+1");
@@ -559,7 +597,7 @@ void TestCmdManager::keepsKeysDifferingInShiftApart()
     QCOMPARE(intArguments(activated), (QList<int>{shifted, plain}));
 }
 
-void TestCmdManager::keepsStatusTextOfHighlightedEntry()
+void tst_CmdManager::keepsStatusTextOfHighlightedEntry()
 {
     const int id = manager()->defineCmd("t-status", "Status", "Own status text");
     Window window;
@@ -584,14 +622,14 @@ void TestCmdManager::keepsStatusTextOfHighlightedEntry()
     QCOMPARE(cleared.size(), 1);
 }
 
-void TestCmdManager::f1OnOpenMenuAsksHelpOfHighlightedEntry_data()
+void tst_CmdManager::f1OnOpenMenuAsksHelpOfHighlightedEntry_data()
 {
     QTest::addColumn<bool>("pointAtEntry");
     QTest::newRow("disabled entry under the mouse") << true;
     QTest::newRow("nothing highlighted") << false;
 }
 
-void TestCmdManager::f1OnOpenMenuAsksHelpOfHighlightedEntry()
+void tst_CmdManager::f1OnOpenMenuAsksHelpOfHighlightedEntry()
 {
     QFETCH(bool, pointAtEntry);
     const int id = manager()->defineCmd("t-disabled-help", "Disabled", "Disabled status");
@@ -614,7 +652,7 @@ void TestCmdManager::f1OnOpenMenuAsksHelpOfHighlightedEntry()
         QCOMPARE(shown.last().first().toString(), QStringLiteral("Disabled status"));
 }
 
-void TestCmdManager::asksHelpWithFallbacks()
+void tst_CmdManager::asksHelpWithFallbacks()
 {
     const int id = manager()->defineCmd("t-help", "Help");
     QString helpFileName;
@@ -632,7 +670,7 @@ void TestCmdManager::asksHelpWithFallbacks()
     QCOMPARE(topic, QStringLiteral("chapter"));
 }
 
-void TestCmdManager::keepsAnswersOfNestedRequests()
+void tst_CmdManager::keepsAnswersOfNestedRequests()
 {
     const int outer = manager()->defineCmd("t-outer", "Outer", "Outer status", "Outer tip");
     const int inner = manager()->defineCmd("t-inner", "Inner", "Inner status", "Inner tip");
@@ -654,7 +692,7 @@ void TestCmdManager::keepsAnswersOfNestedRequests()
     QCOMPARE(innerTip, QStringLiteral("Inner tip"));
 }
 
-void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp_data()
+void tst_CmdManager::shiftF1ClickOnMenuEntryShowsHelp_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("plainMenu");
@@ -664,7 +702,7 @@ void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp_data()
     QTest::newRow("enabled action of a plain menu") << true << true;
 }
 
-void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp()
+void tst_CmdManager::shiftF1ClickOnMenuEntryShowsHelp()
 {
     QFETCH(bool, enabled);
     QFETCH(bool, plainMenu);
@@ -689,7 +727,7 @@ void TestCmdManager::shiftF1ClickOnMenuEntryShowsHelp()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestCmdManager::shiftF1ClickOnWidgetRequestsWidgetHelp()
+void tst_CmdManager::shiftF1ClickOnWidgetRequestsWidgetHelp()
 {
     QPushButton button("Push");
     button.show();
@@ -705,7 +743,7 @@ void TestCmdManager::shiftF1ClickOnWidgetRequestsWidgetHelp()
     QVERIFY(!manager()->isShiftF1Mode());
 }
 
-void TestCmdManager::shiftF1ReleaseElsewhereOnlyEndsMode()
+void tst_CmdManager::shiftF1ReleaseElsewhereOnlyEndsMode()
 {
     QWidget window;
     auto* pressed = new QLabel("pressed", &window);
@@ -723,7 +761,7 @@ void TestCmdManager::shiftF1ReleaseElsewhereOnlyEndsMode()
     QVERIFY(!manager()->isShiftF1Mode());
 }
 
-void TestCmdManager::shiftF1ModeKeepsOnMenuBarAndEndsOnKey()
+void tst_CmdManager::shiftF1ModeKeepsOnMenuBarAndEndsOnKey()
 {
     Window window;
     window.addPopup("File");
@@ -738,7 +776,7 @@ void TestCmdManager::shiftF1ModeKeepsOnMenuBarAndEndsOnKey()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestCmdManager::shiftF1ClickInToolBarShowsCommandHelp_data()
+void tst_CmdManager::shiftF1ClickInToolBarShowsCommandHelp_data()
 {
     QTest::addColumn<QString>("item");
     QTest::newRow("enabled button") << "enabled";
@@ -746,7 +784,7 @@ void TestCmdManager::shiftF1ClickInToolBarShowsCommandHelp_data()
     QTest::newRow("associated combo box") << "combo";
 }
 
-void TestCmdManager::shiftF1ClickInToolBarShowsCommandHelp()
+void tst_CmdManager::shiftF1ClickInToolBarShowsCommandHelp()
 {
     QFETCH(QString, item);
     const int id = manager()->defineCmd("t-tool", "Tool");
@@ -773,7 +811,7 @@ void TestCmdManager::shiftF1ClickInToolBarShowsCommandHelp()
     QVERIFY(!manager()->isShiftF1Mode());
 }
 
-void TestCmdManager::toolBarTipShowsCommandTexts_data()
+void tst_CmdManager::toolBarTipShowsCommandTexts_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("answered");
@@ -786,7 +824,7 @@ void TestCmdManager::toolBarTipShowsCommandTexts_data()
         << "enabled" << true << "Answered tip" << "Answered status";
 }
 
-void TestCmdManager::toolBarTipShowsCommandTexts()
+void tst_CmdManager::toolBarTipShowsCommandTexts()
 {
     QFETCH(QString, item);
     QFETCH(bool, answered);
@@ -827,7 +865,7 @@ void TestCmdManager::toolBarTipShowsCommandTexts()
     QToolTip::hideText();
 }
 
-void TestCmdManager::f1OverToolBarShowsToolButtonHelp()
+void tst_CmdManager::f1OverToolBarShowsToolButtonHelp()
 {
     const int id = manager()->defineCmd("t-f1-tool", "F1 tool");
     manager()->defineCmd("t-f1-combo", "F1 combo");
@@ -847,7 +885,7 @@ void TestCmdManager::f1OverToolBarShowsToolButtonHelp()
     QCOMPARE(intArguments(helpAsked), QList<int>{id});
 }
 
-void TestCmdManager::associatesToolBarWidgetsWithCommands()
+void tst_CmdManager::associatesToolBarWidgetsWithCommands()
 {
     const int id = manager()->defineCmd("t-associated", "Associated");
     QToolBar toolBar;
@@ -876,7 +914,7 @@ void TestCmdManager::associatesToolBarWidgetsWithCommands()
     QVERIFY(!manager()->getToolBarWidgetAssociatedWithCmd(&otherToolBar, "t-associated"));
 }
 
-void TestCmdManager::insertsToolBarSeparatorWidget()
+void tst_CmdManager::insertsToolBarSeparatorWidget()
 {
     QToolBar toolBar;
     manager()->insertCmd(&toolBar, "t-before-separator");
@@ -887,7 +925,7 @@ void TestCmdManager::insertsToolBarSeparatorWidget()
     QVERIFY(!manager()->insertSeparator(static_cast<QToolBar*>(nullptr)));
 }
 
-void TestCmdManager::acceptsDragsOfLocalFilesOnly_data()
+void tst_CmdManager::acceptsDragsOfLocalFilesOnly_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("accepted");
@@ -898,7 +936,7 @@ void TestCmdManager::acceptsDragsOfLocalFilesOnly_data()
     QTest::newRow("no addresses") << QList<QUrl>() << false;
 }
 
-void TestCmdManager::acceptsDragsOfLocalFilesOnly()
+void tst_CmdManager::acceptsDragsOfLocalFilesOnly()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, accepted);
@@ -944,7 +982,7 @@ private:
 
 } // namespace
 
-void TestCmdManager::widgetsStillSeeFileDragsMove()
+void tst_CmdManager::widgetsStillSeeFileDragsMove()
 {
     manager();
     std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(QStringLiteral("/tmp/moved.txt"))}));
@@ -959,7 +997,7 @@ void TestCmdManager::widgetsStillSeeFileDragsMove()
     }
 }
 
-void TestCmdManager::deliversFileDropToItsTargetOnce_data()
+void tst_CmdManager::deliversFileDropToItsTargetOnce_data()
 {
     QTest::addColumn<bool>("targetAccepts");
     QTest::newRow("target takes the drop") << true;
@@ -967,7 +1005,7 @@ void TestCmdManager::deliversFileDropToItsTargetOnce_data()
     QTest::newRow("target refuses the drop") << false;
 }
 
-void TestCmdManager::deliversFileDropToItsTargetOnce()
+void tst_CmdManager::deliversFileDropToItsTargetOnce()
 {
     QFETCH(bool, targetAccepts);
     manager();
@@ -983,7 +1021,7 @@ void TestCmdManager::deliversFileDropToItsTargetOnce()
     QCOMPARE(drop.isAccepted(), targetAccepts);
 }
 
-void TestCmdManager::createsActionsThatActivateOnce()
+void tst_CmdManager::createsActionsThatActivateOnce()
 {
     const int id = manager()->defineCmd("t-action", "&Action", "Action status", "Action tip", "Ctrl+Shift+A");
     Window window;
@@ -1001,7 +1039,7 @@ void TestCmdManager::createsActionsThatActivateOnce()
     QCOMPARE(intArguments(activated), QList<int>{id});
 }
 
-void TestCmdManager::keysKeptByTheFocusWidgetUpdateNoMenu()
+void tst_CmdManager::keysKeptByTheFocusWidgetUpdateNoMenu()
 {
     Gq_CmdManager* manager = Gq_CmdManager::getInstance();
     const int panLeft = manager->defineCmd("focus-keeps-pan-left", QStringLiteral("Pan Left"), {}, {},
@@ -1036,5 +1074,5 @@ void TestCmdManager::keysKeptByTheFocusWidgetUpdateNoMenu()
     QCOMPARE(activated.first().first().toInt(), clear);
 }
 
-GQ_TEST_MAIN(TestCmdManager)
+GQ_TEST_MAIN(tst_CmdManager)
 #include "tst_cmdmanager.moc"

@@ -68,6 +68,7 @@ private Q_SLOTS:
 
     void largeIconsSurviveARestart();
     void toolButtonOutsideFrameFollowsFrameSettings();
+    void toolButtonMadeBeforeFrameFollowsItOnceShown();
 
     void firstShowRestoresPlacementAndAnnouncesItself();
     void closeSavesPlacementAndLayoutThenFinalizes();
@@ -234,6 +235,25 @@ void tst_MainFrame::toolButtonOutsideFrameFollowsFrameSettings()
     QCOMPARE(button->iconSize(), QSize(24, 24));
     frame.setUsesTextLabel(true);
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    frame.setUsesBigPixmaps(false);
+    QCOMPARE(button->iconSize(), QSize(16, 16));
+}
+
+void tst_MainFrame::toolButtonMadeBeforeFrameFollowsItOnceShown()
+{
+    QToolBar looseBar;
+    const int id = Gq_CmdManager::getInstance()->defineCmd("mainframe-test-early", QStringLiteral("&Early"));
+    Gq_ToolButton* button = Gq_CmdManager::getInstance()->insertCmd(&looseBar, id);
+    QVERIFY(button);
+    button->setUsesTextLabel(true);
+
+    TestFrame frame;
+    frame.setUsesBigPixmaps(true);
+    // Nothing follows yet: the button has not been laid out or shown since the frame was made.
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    looseBar.show();
+    QCOMPARE(button->iconSize(), QSize(24, 24));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
     frame.setUsesBigPixmaps(false);
     QCOMPARE(button->iconSize(), QSize(16, 16));
 }

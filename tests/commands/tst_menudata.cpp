@@ -53,7 +53,7 @@ enum class Disposal { ClearDeleting, ClearKeeping, ClearByOwnerFlag, DestroyMenu
 
 Q_DECLARE_METATYPE(Disposal)
 
-class TestMenuData : public QObject
+class tst_MenuData : public QObject
 {
     Q_OBJECT
 
@@ -62,6 +62,7 @@ private Q_SLOTS:
 
     void buildsFileMenuWithNestedRecentPopup();
     void itemsOutsideAnyPopupDoNothing();
+    void misspeltCommandNameWarnsAndStillAppears();
     void itemTakesGivenTextAndAccelOrCommandsOwn_data();
     void itemTakesGivenTextAndAccelOrCommandsOwn();
     void literalTextIsNotTakenForIconFlag();
@@ -83,12 +84,12 @@ private Q_SLOTS:
     void keepsNameAndOwnerFlag();
 };
 
-void TestMenuData::initTestCase()
+void tst_MenuData::initTestCase()
 {
     defineCommands();
 }
 
-void TestMenuData::buildsFileMenuWithNestedRecentPopup()
+void tst_MenuData::buildsFileMenuWithNestedRecentPopup()
 {
     QWidget frame;
     Gq_MenuData data;
@@ -120,7 +121,25 @@ void TestMenuData::buildsFileMenuWithNestedRecentPopup()
     QCOMPARE(Gq_MenuItems::idAt(recent, 0), cmdId("tst-menudata-recent1"));
 }
 
-void TestMenuData::itemsOutsideAnyPopupDoNothing()
+void tst_MenuData::misspeltCommandNameWarnsAndStillAppears()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("tst-menudata-exit")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Menu data names the command \"tst-menudata-exti\", which is "
+                                                           "not defined; .*Check the spelling")));
+    QWidget frame;
+    Gq_MenuData data;
+    Gq_MenuDataBuilder(data, &frame)
+        .begin()
+        .beginPopup(QStringLiteral("&File"))
+        .item("tst-menudata-exit")
+        .item("tst-menudata-exti")
+        .endPopup()
+        .end();
+    QCOMPARE(texts(data.getPopupMenu(0)), (QStringList{"E&xit", "tst-menudata-exti"}));
+}
+
+void tst_MenuData::itemsOutsideAnyPopupDoNothing()
 {
     Gq_MenuData data;
     Gq_MenuDataBuilder builder(data, nullptr);
@@ -135,7 +154,7 @@ void TestMenuData::itemsOutsideAnyPopupDoNothing()
     QCOMPARE(texts(data.getPopupMenu(0)), QStringList{"&New"});
 }
 
-void TestMenuData::itemTakesGivenTextAndAccelOrCommandsOwn_data()
+void tst_MenuData::itemTakesGivenTextAndAccelOrCommandsOwn_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("accel");
@@ -152,7 +171,7 @@ void TestMenuData::itemTakesGivenTextAndAccelOrCommandsOwn_data()
     QTest::newRow("no icon") << QString() << QString() << false << "&New" << own << false;
 }
 
-void TestMenuData::itemTakesGivenTextAndAccelOrCommandsOwn()
+void tst_MenuData::itemTakesGivenTextAndAccelOrCommandsOwn()
 {
     QFETCH(QString, text);
     QFETCH(QString, accel);
@@ -171,7 +190,7 @@ void TestMenuData::itemTakesGivenTextAndAccelOrCommandsOwn()
     QTEST(!entry->icon().isNull(), "expectIcon");
 }
 
-void TestMenuData::literalTextIsNotTakenForIconFlag()
+void tst_MenuData::literalTextIsNotTakenForIconFlag()
 {
     Gq_MenuData data;
     Gq_MenuDataBuilder(data, nullptr)
@@ -181,7 +200,7 @@ void TestMenuData::literalTextIsNotTakenForIconFlag()
     QCOMPARE(texts(data.getPopupMenu(0)), QStringList{"&Literal"});
 }
 
-void TestMenuData::itemInsertsAtIndex()
+void tst_MenuData::itemInsertsAtIndex()
 {
     Gq_MenuData data;
     Gq_MenuDataBuilder(data, nullptr)
@@ -193,14 +212,14 @@ void TestMenuData::itemInsertsAtIndex()
     QCOMPARE(texts(data.getPopupMenu(0)), (QStringList{"&New", "E&xit", "&1 Recent"}));
 }
 
-void TestMenuData::dashNameAppendsSeparatorWhateverIndex_data()
+void tst_MenuData::dashNameAppendsSeparatorWhateverIndex_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("dash") << QByteArray("-");
     QTest::newRow("dash and more") << QByteArray("-group-end");
 }
 
-void TestMenuData::dashNameAppendsSeparatorWhateverIndex()
+void tst_MenuData::dashNameAppendsSeparatorWhateverIndex()
 {
     QFETCH(QByteArray, name);
     Gq_MenuData data;
@@ -213,7 +232,7 @@ void TestMenuData::dashNameAppendsSeparatorWhateverIndex()
     QVERIFY(!manager()->isDefined(name.constData()));
 }
 
-void TestMenuData::givesNewPopupsAParent_data()
+void tst_MenuData::givesNewPopupsAParent_data()
 {
     QTest::addColumn<bool>("giveBuilderParent");
     QTest::addColumn<bool>("giveOwnParent");
@@ -222,7 +241,7 @@ void TestMenuData::givesNewPopupsAParent_data()
     QTest::newRow("no parent") << false << false;
 }
 
-void TestMenuData::givesNewPopupsAParent()
+void tst_MenuData::givesNewPopupsAParent()
 {
     QFETCH(bool, giveBuilderParent);
     QFETCH(bool, giveOwnParent);
@@ -246,7 +265,7 @@ void TestMenuData::givesNewPopupsAParent()
     QCOMPARE(nested->title(), QStringLiteral("Nested"));
 }
 
-void TestMenuData::nestedPopupsGoWithTheirMenuData()
+void tst_MenuData::nestedPopupsGoWithTheirMenuData()
 {
     QWidget frame;
     QPointer<QMenu> top;
@@ -265,7 +284,7 @@ void TestMenuData::nestedPopupsGoWithTheirMenuData()
     QVERIFY(frame.findChildren<QMenu*>().isEmpty());
 }
 
-void TestMenuData::addingPopupTwiceWarnsAndKeepsOne()
+void tst_MenuData::addingPopupTwiceWarnsAndKeepsOne()
 {
     Gq_MenuData data;
     auto* menu = new QMenu;
@@ -279,7 +298,7 @@ void TestMenuData::addingPopupTwiceWarnsAndKeepsOne()
     QCOMPARE(data.getSize(), 1);
 }
 
-void TestMenuData::indexesOutsideTheRangeGiveEmptyResults_data()
+void tst_MenuData::indexesOutsideTheRangeGiveEmptyResults_data()
 {
     QTest::addColumn<int>("index");
     QTest::newRow("negative") << -1;
@@ -287,7 +306,7 @@ void TestMenuData::indexesOutsideTheRangeGiveEmptyResults_data()
     QTest::newRow("far beyond") << 1000;
 }
 
-void TestMenuData::indexesOutsideTheRangeGiveEmptyResults()
+void tst_MenuData::indexesOutsideTheRangeGiveEmptyResults()
 {
     QFETCH(int, index);
     Gq_MenuData data;
@@ -297,7 +316,7 @@ void TestMenuData::indexesOutsideTheRangeGiveEmptyResults()
     QCOMPARE(data.getPopupMenu(index), nullptr);
 }
 
-void TestMenuData::removeTakesPopupOutWithoutDeletingIt()
+void tst_MenuData::removeTakesPopupOutWithoutDeletingIt()
 {
     Gq_MenuData data;
     auto* a = new QMenu;
@@ -315,7 +334,7 @@ void TestMenuData::removeTakesPopupOutWithoutDeletingIt()
     QCOMPARE(data.getSize(), 2);
 }
 
-void TestMenuData::deletesPopupsOnlyWhenAsked_data()
+void tst_MenuData::deletesPopupsOnlyWhenAsked_data()
 {
     QTest::addColumn<bool>("owner");
     QTest::addColumn<Disposal>("disposal");
@@ -329,7 +348,7 @@ void TestMenuData::deletesPopupsOnlyWhenAsked_data()
     QTest::newRow("destroyed, not owner") << false << Disposal::DestroyMenuData << false;
 }
 
-void TestMenuData::deletesPopupsOnlyWhenAsked()
+void tst_MenuData::deletesPopupsOnlyWhenAsked()
 {
     QFETCH(bool, owner);
     QFETCH(Disposal, disposal);
@@ -361,7 +380,7 @@ void TestMenuData::deletesPopupsOnlyWhenAsked()
     }
 }
 
-void TestMenuData::popupDeletedElsewhereLeavesTheContents()
+void tst_MenuData::popupDeletedElsewhereLeavesTheContents()
 {
     Gq_MenuData data;
     auto* file = new QMenu;
@@ -379,7 +398,7 @@ void TestMenuData::popupDeletedElsewhereLeavesTheContents()
     QCOMPARE(data.getPopupMenu(1), view);
 }
 
-void TestMenuData::clearDeletesPopupHeldInsideAnotherOnce()
+void tst_MenuData::clearDeletesPopupHeldInsideAnotherOnce()
 {
     auto data = std::make_unique<Gq_MenuData>(true);
     QPointer<QMenu> outer = new QMenu;
@@ -391,7 +410,7 @@ void TestMenuData::clearDeletesPopupHeldInsideAnotherOnce()
     QVERIFY(inner.isNull());
 }
 
-void TestMenuData::keepsNameAndOwnerFlag()
+void tst_MenuData::keepsNameAndOwnerFlag()
 {
     QObject parent;
     auto* data = new Gq_MenuData(false, &parent, "documentMenus");
@@ -408,5 +427,5 @@ void TestMenuData::keepsNameAndOwnerFlag()
     QVERIFY(menu.isNull());
 }
 
-GQ_TEST_MAIN(TestMenuData)
+GQ_TEST_MAIN(tst_MenuData)
 #include "tst_menudata.moc"

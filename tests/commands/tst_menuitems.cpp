@@ -48,7 +48,7 @@ Q_DECLARE_METATYPE(StateSetter)
 Q_DECLARE_METATYPE(StateGetter)
 Q_DECLARE_METATYPE(ActionState)
 
-class TestMenuItems : public QObject
+class tst_MenuItems : public QObject
 {
     Q_OBJECT
 
@@ -74,14 +74,14 @@ private Q_SLOTS:
     void ignoresUnknownIdentities();
 };
 
-void TestMenuItems::keepsIdentitiesOnMenuAndMenuBar_data()
+void tst_MenuItems::keepsIdentitiesOnMenuAndMenuBar_data()
 {
     QTest::addColumn<Container>("kind");
     QTest::newRow("menu") << Container::Menu;
     QTest::newRow("menu bar") << Container::MenuBar;
 }
 
-void TestMenuItems::keepsIdentitiesOnMenuAndMenuBar()
+void tst_MenuItems::keepsIdentitiesOnMenuAndMenuBar()
 {
     QFETCH(Container, kind);
     const std::unique_ptr<QWidget> menu = makeContainer(kind);
@@ -110,7 +110,7 @@ void TestMenuItems::keepsIdentitiesOnMenuAndMenuBar()
     QCOMPARE(Gq_MenuItems::indexOf(menu.get(), 7), 1);
 }
 
-void TestMenuItems::givesUniqueStableNegativeAutomaticIdentities()
+void tst_MenuItems::givesUniqueStableNegativeAutomaticIdentities()
 {
     QMenu menu;
     menu.addAction(QStringLiteral("first"));
@@ -132,7 +132,7 @@ void TestMenuItems::givesUniqueStableNegativeAutomaticIdentities()
     QCOMPARE(Gq_MenuItems::idOf(fresh), first - 4);
 }
 
-void TestMenuItems::keepsActionDataFreeForApplications()
+void tst_MenuItems::keepsActionDataFreeForApplications()
 {
     QMenu menu;
     QAction* given = Gq_MenuItems::insertItem(&menu, QStringLiteral("given"), 42);
@@ -145,7 +145,7 @@ void TestMenuItems::keepsActionDataFreeForApplications()
     QCOMPARE(automatic->data(), QVariant(QStringLiteral("application value")));
 }
 
-void TestMenuItems::givesSeparatorAnAutomaticIdentity()
+void tst_MenuItems::givesSeparatorAnAutomaticIdentity()
 {
     QMenu menu;
     Gq_MenuItems::insertItem(&menu, QStringLiteral("Open"), 1);
@@ -160,7 +160,7 @@ void TestMenuItems::givesSeparatorAnAutomaticIdentity()
     QCOMPARE(Gq_MenuItems::indexOf(&menu, id), 1);
 }
 
-void TestMenuItems::insertsBeforeTheEntryAtIndex_data()
+void tst_MenuItems::insertsBeforeTheEntryAtIndex_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("index");
@@ -189,7 +189,7 @@ void TestMenuItems::insertsBeforeTheEntryAtIndex_data()
     }
 }
 
-void TestMenuItems::insertsBeforeTheEntryAtIndex()
+void tst_MenuItems::insertsBeforeTheEntryAtIndex()
 {
     QFETCH(QString, kind);
     QFETCH(int, index);
@@ -213,7 +213,7 @@ void TestMenuItems::insertsBeforeTheEntryAtIndex()
     QCOMPARE(Gq_MenuItems::indexOf(&menu, Gq_MenuItems::idOf(inserted)), position);
 }
 
-void TestMenuItems::deletesOnlyEntriesTheMenuOwns_data()
+void tst_MenuItems::deletesOnlyEntriesTheMenuOwns_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("byIndex");
@@ -238,7 +238,7 @@ void TestMenuItems::deletesOnlyEntriesTheMenuOwns_data()
     }
 }
 
-void TestMenuItems::deletesOnlyEntriesTheMenuOwns()
+void tst_MenuItems::deletesOnlyEntriesTheMenuOwns()
 {
     QFETCH(QString, entry);
     QFETCH(bool, byIndex);
@@ -287,7 +287,7 @@ void TestMenuItems::deletesOnlyEntriesTheMenuOwns()
         QCOMPARE(Gq_MenuItems::idOf(watched), id);
 }
 
-void TestMenuItems::subMenuEntryCarriesTitleAndIdentity()
+void tst_MenuItems::subMenuEntryCarriesTitleAndIdentity()
 {
     QMenuBar bar;
     QMenu file;
@@ -322,14 +322,14 @@ void TestMenuItems::subMenuEntryCarriesTitleAndIdentity()
     QCOMPARE(Gq_MenuItems::popup(&bar, 30), nullptr);
 }
 
-void TestMenuItems::refusesToInsertMenuIntoItself()
+void tst_MenuItems::refusesToInsertMenuIntoItself()
 {
     QMenu menu;
     QCOMPARE(Gq_MenuItems::insertItem(&menu, QStringLiteral("Self"), &menu, 5), nullptr);
     QCOMPARE(Gq_MenuItems::count(&menu), 0);
 }
 
-void TestMenuItems::setsAndReadsEntryState_data()
+void tst_MenuItems::setsAndReadsEntryState_data()
 {
     QTest::addColumn<StateSetter>("setState");
     QTest::addColumn<StateGetter>("isState");
@@ -344,7 +344,7 @@ void TestMenuItems::setsAndReadsEntryState_data()
                              << ActionState(&QAction::isVisible) << true;
 }
 
-void TestMenuItems::setsAndReadsEntryState()
+void tst_MenuItems::setsAndReadsEntryState()
 {
     QFETCH(StateSetter, setState);
     QFETCH(StateGetter, isState);
@@ -366,7 +366,7 @@ void TestMenuItems::setsAndReadsEntryState()
     QCOMPARE(isState(&menu, 1), initially);
 }
 
-void TestMenuItems::checkingMakesEntryCheckable()
+void tst_MenuItems::checkingMakesEntryCheckable()
 {
     QMenu menu;
     QAction* entry = Gq_MenuItems::insertItem(&menu, QStringLiteral("Grid"), 1);
@@ -382,7 +382,7 @@ void TestMenuItems::checkingMakesEntryCheckable()
     QVERIFY(!entry->isChecked());
 }
 
-void TestMenuItems::changesTextIconAcceleratorAndWhatsThis()
+void tst_MenuItems::changesTextIconAcceleratorAndWhatsThis()
 {
     QMenu menu;
     QAction* entry = Gq_MenuItems::insertItem(&menu, QStringLiteral("Save"), 1);
@@ -406,7 +406,7 @@ void TestMenuItems::changesTextIconAcceleratorAndWhatsThis()
     QVERIFY(Gq_MenuItems::icon(&menu, 1).isNull());
 }
 
-void TestMenuItems::sameIdentityTwiceActsOnFirstEntry()
+void tst_MenuItems::sameIdentityTwiceActsOnFirstEntry()
 {
     QMenu menu;
     Gq_MenuItems::insertItem(&menu, QStringLiteral("other"), 1);
@@ -424,7 +424,7 @@ void TestMenuItems::sameIdentityTwiceActsOnFirstEntry()
     QCOMPARE(Gq_MenuItems::indexOf(&menu, 5), 1);
 }
 
-void TestMenuItems::ignoresNullWidgetsAndActions()
+void tst_MenuItems::ignoresNullWidgetsAndActions()
 {
     QMenu sub;
     QCOMPARE(Gq_MenuItems::idOf(nullptr), -1);
@@ -462,7 +462,7 @@ void TestMenuItems::ignoresNullWidgetsAndActions()
     QVERIFY(sub.title().isEmpty());
 }
 
-void TestMenuItems::ignoresIndexesOutsideTheMenu()
+void tst_MenuItems::ignoresIndexesOutsideTheMenu()
 {
     QMenu menu;
     Gq_MenuItems::insertItem(&menu, QStringLiteral("A"), 1);
@@ -476,7 +476,7 @@ void TestMenuItems::ignoresIndexesOutsideTheMenu()
     QCOMPARE(texts(&menu), (QStringList{"A", "B"}));
 }
 
-void TestMenuItems::ignoresUnknownIdentities()
+void tst_MenuItems::ignoresUnknownIdentities()
 {
     QMenu menu;
     QAction* entry = Gq_MenuItems::insertItem(&menu, QStringLiteral("A"), 1);
@@ -504,5 +504,5 @@ void TestMenuItems::ignoresUnknownIdentities()
     QVERIFY(entry->shortcut().isEmpty());
 }
 
-GQ_TEST_MAIN(TestMenuItems)
+GQ_TEST_MAIN(tst_MenuItems)
 #include "tst_menuitems.moc"

@@ -75,7 +75,7 @@ enum class Edit { RemoveEntryBefore, InsertEntryBefore, InsertEntryInside, Remov
 
 Q_DECLARE_METATYPE(Edit)
 
-class TestMenuManipulator : public QObject
+class tst_MenuManipulator : public QObject
 {
     Q_OBJECT
 
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void ignoresNullMenus();
 };
 
-void TestMenuManipulator::replacesPlaceholderAndUndoRestoresIt()
+void tst_MenuManipulator::replacesPlaceholderAndUndoRestoresIt()
 {
     auto menu = makeMenu(QStringLiteral("A B P C D"));
     Gq_MenuManipulator manipulator;
@@ -135,7 +135,7 @@ void TestMenuManipulator::replacesPlaceholderAndUndoRestoresIt()
     manipulator.undoReplacements(menu.get());
 }
 
-void TestMenuManipulator::givesGeneratedEntriesTheirState_data()
+void tst_MenuManipulator::givesGeneratedEntriesTheirState_data()
 {
     QTest::addColumn<QString>("accel");
     QTest::addColumn<bool>("withIcon");
@@ -155,7 +155,7 @@ void TestMenuManipulator::givesGeneratedEntriesTheirState_data()
     QTest::newRow("sub-menu") << QString() << false << true << false << true << QKeySequence();
 }
 
-void TestMenuManipulator::givesGeneratedEntriesTheirState()
+void tst_MenuManipulator::givesGeneratedEntriesTheirState()
 {
     QFETCH(QString, accel);
     QFETCH(bool, withIcon);
@@ -184,7 +184,7 @@ void TestMenuManipulator::givesGeneratedEntriesTheirState()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
 }
 
-void TestMenuManipulator::undoesSeveralGroupsInOneMenu()
+void tst_MenuManipulator::undoesSeveralGroupsInOneMenu()
 {
     auto menu = makeMenu(QStringLiteral("A P - B P2 C"));
     menu->actions().at(4)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+2")));
@@ -203,7 +203,7 @@ void TestMenuManipulator::undoesSeveralGroupsInOneMenu()
     QCOMPARE(Gq_MenuItems::accel(menu.get(), idFor("P2")), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+2")));
 }
 
-void TestMenuManipulator::replacesPlaceholderPresentTwiceOnce()
+void tst_MenuManipulator::replacesPlaceholderPresentTwiceOnce()
 {
     auto menu = makeMenu(QStringLiteral("P A P"));
     Gq_MenuManipulator manipulator;
@@ -219,7 +219,7 @@ void TestMenuManipulator::replacesPlaceholderPresentTwiceOnce()
     QVERIFY(identitiesFollowTexts(menu.get()));
 }
 
-void TestMenuManipulator::undoLeavesRebuiltMenuWithOnePlaceholder()
+void tst_MenuManipulator::undoLeavesRebuiltMenuWithOnePlaceholder()
 {
     auto menu = makeMenu(QStringLiteral("A P B"));
     Gq_MenuManipulator manipulator;
@@ -234,7 +234,7 @@ void TestMenuManipulator::undoLeavesRebuiltMenuWithOnePlaceholder()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
 }
 
-void TestMenuManipulator::appendedGroupsDoNotUndoWhereTheOtherApplied()
+void tst_MenuManipulator::appendedGroupsDoNotUndoWhereTheOtherApplied()
 {
     auto menu = makeMenu(QStringLiteral("A P B"));
     Gq_MenuManipulator original;
@@ -254,7 +254,7 @@ void TestMenuManipulator::appendedGroupsDoNotUndoWhereTheOtherApplied()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P B"));
 }
 
-void TestMenuManipulator::oneGroupPerPlaceholderEntryAfterAppendingItself()
+void tst_MenuManipulator::oneGroupPerPlaceholderEntryAfterAppendingItself()
 {
     auto menu = makeMenu(QStringLiteral("P A P"));
     Gq_MenuManipulator manipulator;
@@ -267,7 +267,7 @@ void TestMenuManipulator::oneGroupPerPlaceholderEntryAfterAppendingItself()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("P A P"));
 }
 
-void TestMenuManipulator::undoLeavesEntriesTheApplicationChanged_data()
+void tst_MenuManipulator::undoLeavesEntriesTheApplicationChanged_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("expectedLayout");
@@ -279,7 +279,7 @@ void TestMenuManipulator::undoLeavesEntriesTheApplicationChanged_data()
     QTest::newRow("all generated entries removed") << Edit::RemoveAllGenerated << "A B P C";
 }
 
-void TestMenuManipulator::undoLeavesEntriesTheApplicationChanged()
+void tst_MenuManipulator::undoLeavesEntriesTheApplicationChanged()
 {
     QFETCH(Edit, edit);
 
@@ -305,7 +305,7 @@ void TestMenuManipulator::undoLeavesEntriesTheApplicationChanged()
     QVERIFY(identitiesFollowTexts(menu.get()));
 }
 
-void TestMenuManipulator::appliesToSeveralMenusIndependently()
+void tst_MenuManipulator::appliesToSeveralMenusIndependently()
 {
     auto first = makeMenu(QStringLiteral("A P"));
     auto second = makeMenu(QStringLiteral("P B"));
@@ -330,7 +330,7 @@ void TestMenuManipulator::appliesToSeveralMenusIndependently()
     QCOMPARE(layoutOf(second.get()), QStringLiteral("P B"));
 }
 
-void TestMenuManipulator::leavesMenusWithoutPlaceholderAlone()
+void tst_MenuManipulator::leavesMenusWithoutPlaceholderAlone()
 {
     auto menu = makeMenu(QStringLiteral("A - B"));
     Gq_MenuManipulator manipulator;
@@ -341,7 +341,7 @@ void TestMenuManipulator::leavesMenusWithoutPlaceholderAlone()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A - B"));
 }
 
-void TestMenuManipulator::undoKeepsTheCallersSubMenu()
+void tst_MenuManipulator::undoKeepsTheCallersSubMenu()
 {
     auto menu = makeMenu(QStringLiteral("A P"));
     QPointer<QMenu> subMenu = new QMenu(menu.get());
@@ -357,7 +357,7 @@ void TestMenuManipulator::undoKeepsTheCallersSubMenu()
     }
 }
 
-void TestMenuManipulator::deletedSubMenuGivesPlainEntry()
+void tst_MenuManipulator::deletedSubMenuGivesPlainEntry()
 {
     auto menu = makeMenu(QStringLiteral("A P"));
     auto* subMenu = new QMenu;
@@ -372,7 +372,7 @@ void TestMenuManipulator::deletedSubMenuGivesPlainEntry()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P"));
 }
 
-void TestMenuManipulator::copiesAreDeep()
+void tst_MenuManipulator::copiesAreDeep()
 {
     auto menu = makeMenu(QStringLiteral("P A Q"));
     Gq_MenuManipulator original;
@@ -403,7 +403,7 @@ void TestMenuManipulator::copiesAreDeep()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("P A Q"));
 }
 
-void TestMenuManipulator::copyItemsMergesInOrder_data()
+void tst_MenuManipulator::copyItemsMergesInOrder_data()
 {
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("source");
@@ -422,7 +422,7 @@ void TestMenuManipulator::copyItemsMergesInOrder_data()
     QTest::newRow("repeated source identity skipped") << "" << "A B A" << -1 << true << "A B";
 }
 
-void TestMenuManipulator::copyItemsMergesInOrder()
+void tst_MenuManipulator::copyItemsMergesInOrder()
 {
     QFETCH(QString, destination);
     QFETCH(QString, source);
@@ -437,7 +437,7 @@ void TestMenuManipulator::copyItemsMergesInOrder()
     QCOMPARE(layoutOf(from.get()), source);
 }
 
-void TestMenuManipulator::copyItemsCopiesEntryState()
+void tst_MenuManipulator::copyItemsCopiesEntryState()
 {
     auto source = makeMenu(QStringLiteral("A B"));
     QAction* a = source->actions().at(0);
@@ -467,7 +467,7 @@ void TestMenuManipulator::copyItemsCopiesEntryState()
     QVERIFY(copyB->shortcut().isEmpty());
 }
 
-void TestMenuManipulator::copyItemsCopiesSubMenuIntoNewConnectedPopup()
+void tst_MenuManipulator::copyItemsCopiesSubMenuIntoNewConnectedPopup()
 {
     Gq_CmdManager* manager = Gq_CmdManager::getInstance();
     const int cmdId = manager->defineCmd("tst-menumanipulator-window1", QStringLiteral("&1 Window"));
@@ -504,7 +504,7 @@ void TestMenuManipulator::copyItemsCopiesSubMenuIntoNewConnectedPopup()
     QVERIFY(guard.isNull());
 }
 
-void TestMenuManipulator::copyItemsStopsAtMenusOpeningEachOther()
+void tst_MenuManipulator::copyItemsStopsAtMenusOpeningEachOther()
 {
     QMenu first;
     QMenu second;
@@ -519,7 +519,7 @@ void TestMenuManipulator::copyItemsStopsAtMenusOpeningEachOther()
     QCOMPARE(layoutOf(Gq_MenuItems::popup(&destination, idFor("Second"))), QStringLiteral("B"));
 }
 
-void TestMenuManipulator::findsCustomizationPoint_data()
+void tst_MenuManipulator::findsCustomizationPoint_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<int>("expectedPoint");
@@ -533,14 +533,14 @@ void TestMenuManipulator::findsCustomizationPoint_data()
     QTest::newRow("three in a row") << "A - - -" << 2;
 }
 
-void TestMenuManipulator::findsCustomizationPoint()
+void tst_MenuManipulator::findsCustomizationPoint()
 {
     QFETCH(QString, layout);
     auto menu = makeMenu(layout);
     QTEST(Gq_MenuManipulator::findCustomizationPoint(menu.get()), "expectedPoint");
 }
 
-void TestMenuManipulator::removesCustomizationPoints_data()
+void tst_MenuManipulator::removesCustomizationPoints_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("expectedLayout");
@@ -554,7 +554,7 @@ void TestMenuManipulator::removesCustomizationPoints_data()
     QTest::newRow("nothing doubled") << "- A - B -" << "- A - B -";
 }
 
-void TestMenuManipulator::removesCustomizationPoints()
+void tst_MenuManipulator::removesCustomizationPoints()
 {
     QFETCH(QString, layout);
     auto menu = makeMenu(layout);
@@ -562,7 +562,7 @@ void TestMenuManipulator::removesCustomizationPoints()
     QTEST(layoutOf(menu.get()), "expectedLayout");
 }
 
-void TestMenuManipulator::ignoresNullMenus()
+void tst_MenuManipulator::ignoresNullMenus()
 {
     auto menu = makeMenu(QStringLiteral("A P"));
     Gq_MenuManipulator manipulator;
@@ -576,5 +576,5 @@ void TestMenuManipulator::ignoresNullMenus()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A P"));
 }
 
-GQ_TEST_MAIN(TestMenuManipulator)
+GQ_TEST_MAIN(tst_MenuManipulator)
 #include "tst_menumanipulator.moc"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 // The command manager as the application object sees it.
-class TestStandardCommands : public QObject
+class tst_StandardCommands : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void helpFallsBackToApplicationHelpFile();
 };
 
-void TestStandardCommands::applicationDefinesStandardCommands()
+void tst_StandardCommands::applicationDefinesStandardCommands()
 {
     Gq_CmdManager* manager = Gq_CmdManager::getInstance();
     QVERIFY(!manager->isDefined("file-new"));
@@ -25,7 +25,7 @@ void TestStandardCommands::applicationDefinesStandardCommands()
     QVERIFY(!manager->isDefined(Gq_CmdManager::minCmdId() + count));
 }
 
-void TestStandardCommands::helpFallsBackToApplicationHelpFile()
+void tst_StandardCommands::helpFallsBackToApplicationHelpFile()
 {
     Gq_Application::getInstance()->setHelpFileName("application-help");
     QString helpFileName;
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
 {
     Gq_Application::setCmdArgs(argc, argv);
     Gq_Application application(argc, argv);
-    TestStandardCommands test;
+    tst_StandardCommands test;
     return QTest::qExec(&test, argc, argv);
 }
 

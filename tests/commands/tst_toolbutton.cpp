@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolBar>
 
-class TestToolButton : public QObject
+class tst_ToolButton : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void keepsOwnSettingsWithoutMainFrame();
 };
 
-void TestToolButton::carriesItsCommandInItsToolBar()
+void tst_ToolButton::carriesItsCommandInItsToolBar()
 {
     QToolBar toolBar;
     auto* button = new Gq_ToolButton(&toolBar, 100123);
@@ -33,7 +33,7 @@ void TestToolButton::carriesItsCommandInItsToolBar()
     QCOMPARE(toolBar.widgetForAction(toolBar.actions().first()), button);
 }
 
-void TestToolButton::takesToolBarSettingsAtConstruction()
+void tst_ToolButton::takesToolBarSettingsAtConstruction()
 {
     QToolBar toolBar;
     toolBar.setIconSize(QSize(32, 32));
@@ -43,7 +43,7 @@ void TestToolButton::takesToolBarSettingsAtConstruction()
     QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
-void TestToolButton::followsToolBarIconSizeAndStyle()
+void tst_ToolButton::followsToolBarIconSizeAndStyle()
 {
     QToolBar toolBar;
     Gq_ToolButton button(&toolBar, 100000);
@@ -53,7 +53,7 @@ void TestToolButton::followsToolBarIconSizeAndStyle()
     QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
-void TestToolButton::followsMainWindowThroughItsToolBar()
+void tst_ToolButton::followsMainWindowThroughItsToolBar()
 {
     QMainWindow window;
     auto* toolBar = window.addToolBar(QStringLiteral("Tools"));
@@ -64,7 +64,7 @@ void TestToolButton::followsMainWindowThroughItsToolBar()
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
-void TestToolButton::switchesBetweenBigAndSmallIcons_data()
+void tst_ToolButton::switchesBetweenBigAndSmallIcons_data()
 {
     QTest::addColumn<bool>("big");
     QTest::addColumn<QSize>("iconSize");
@@ -72,7 +72,7 @@ void TestToolButton::switchesBetweenBigAndSmallIcons_data()
     QTest::newRow("small") << false << QSize(16, 16);
 }
 
-void TestToolButton::switchesBetweenBigAndSmallIcons()
+void tst_ToolButton::switchesBetweenBigAndSmallIcons()
 {
     QFETCH(bool, big);
     QFETCH(QSize, iconSize);
@@ -83,7 +83,7 @@ void TestToolButton::switchesBetweenBigAndSmallIcons()
     QCOMPARE(button.iconSize(), iconSize);
 }
 
-void TestToolButton::switchesTextLabel_data()
+void tst_ToolButton::switchesTextLabel_data()
 {
     QTest::addColumn<bool>("textLabel");
     QTest::addColumn<Qt::ToolButtonStyle>("style");
@@ -91,7 +91,7 @@ void TestToolButton::switchesTextLabel_data()
     QTest::newRow("off") << false << Qt::ToolButtonIconOnly;
 }
 
-void TestToolButton::switchesTextLabel()
+void tst_ToolButton::switchesTextLabel()
 {
     QFETCH(bool, textLabel);
     QFETCH(Qt::ToolButtonStyle, style);
@@ -102,7 +102,7 @@ void TestToolButton::switchesTextLabel()
     QCOMPARE(button.toolButtonStyle(), style);
 }
 
-void TestToolButton::keepsOwnSettingsWithoutMainFrame()
+void tst_ToolButton::keepsOwnSettingsWithoutMainFrame()
 {
     // No main frame exists in this program, so the size query connects nothing and changes nothing.
     QToolBar toolBar;
@@ -114,5 +114,5 @@ void TestToolButton::keepsOwnSettingsWithoutMainFrame()
     QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
-GQ_TEST_MAIN(TestToolButton)
+GQ_TEST_MAIN(tst_ToolButton)
 #include "tst_toolbutton.moc"

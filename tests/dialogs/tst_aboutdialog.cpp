@@ -42,6 +42,7 @@ private Q_SLOTS:
     void buildsText_data();
     void buildsText();
     void namesPlatformOfThisMachine();
+    void showsProgramsOwnNoticeAndReleaseVersion();
 
     void showsCaptionTextAndPixmapFromForm();
     void keepsOwnCopyOfPixmap();
@@ -55,6 +56,7 @@ private Q_SLOTS:
 void tst_AboutDialog::cleanup()
 {
     Port::Version::reset();
+    Gq_Application::getInstance()->setAboutNotice(QString());
 }
 
 void tst_AboutDialog::buildsCaption()
@@ -111,6 +113,22 @@ void tst_AboutDialog::namesPlatformOfThisMachine()
 #elif defined(_WIN32)
     QCOMPARE(Port_Env::GetPlatformToken(), std::string("nt"));
 #endif
+}
+
+void tst_AboutDialog::showsProgramsOwnNoticeAndReleaseVersion()
+{
+    Gq_Application* application = Gq_Application::getInstance();
+    application->setReleaseVersion(QStringLiteral("2.4.1"));
+    application->setAboutNotice(QStringLiteral("Copyright (C) 2026 Example <Tools>"));
+    QCOMPARE(application->getReleaseVersion(), QStringLiteral("2.4.1"));
+    QCOMPARE(Port::Version::getValue("version"), std::string("2.4.1"));
+    QCOMPARE(Gq_AboutDialog::buildText(QStringLiteral("Tool"), QStringLiteral("1.0"), false, true, false, false),
+             QStringLiteral("<qt>Release Version: 2.4.1 (linux)<br>Application Version: 1.0<br>"
+                            "Copyright (C) 2026 Example &lt;Tools&gt;"));
+
+    // An empty notice gives the default back.
+    application->setAboutNotice(QString());
+    QVERIFY(Gq_AboutDialog::buildText(QString(), QString(), false, true, false, false).endsWith(notice()));
 }
 
 void tst_AboutDialog::showsCaptionTextAndPixmapFromForm()

@@ -123,7 +123,7 @@ int answerBox(const UserAction& action, const std::function<int()>& show, SeenBo
 
 Q_DECLARE_METATYPE(UserAction)
 
-class TestMessageBox : public QObject
+class tst_MessageBox : public QObject
 {
     Q_OBJECT
 
@@ -146,12 +146,12 @@ private Q_SLOTS:
     void showsConvertedOutsideTextAsWritten();
 };
 
-void TestMessageBox::initTestCase()
+void tst_MessageBox::initTestCase()
 {
     Gq_Application::getInstance()->setAppName(appName);
 }
 
-void TestMessageBox::returnsCodeOfButtonPressed_data()
+void tst_MessageBox::returnsCodeOfButtonPressed_data()
 {
     QTest::addColumn<int>("button0");
     QTest::addColumn<int>("button1");
@@ -190,7 +190,7 @@ void TestMessageBox::returnsCodeOfButtonPressed_data()
     QTest::newRow("no button gives OK") << 0 << 0 << 0 << click(ok) << 0 << 0 << ok;
 }
 
-void TestMessageBox::returnsCodeOfButtonPressed()
+void tst_MessageBox::returnsCodeOfButtonPressed()
 {
     QFETCH(int, button0);
     QFETCH(int, button1);
@@ -210,7 +210,7 @@ void TestMessageBox::returnsCodeOfButtonPressed()
     QCOMPARE(answer, result);
 }
 
-void TestMessageBox::givesEachStaticFunctionItsIcon_data()
+void tst_MessageBox::givesEachStaticFunctionItsIcon_data()
 {
     QTest::addColumn<int>("icon");
     QTest::newRow("information") << int(QMessageBox::Information);
@@ -219,7 +219,7 @@ void TestMessageBox::givesEachStaticFunctionItsIcon_data()
     QTest::newRow("critical") << int(QMessageBox::Critical);
 }
 
-void TestMessageBox::givesEachStaticFunctionItsIcon()
+void tst_MessageBox::givesEachStaticFunctionItsIcon()
 {
     QFETCH(int, icon);
     const QString text = QStringLiteral("Done.");
@@ -261,7 +261,7 @@ void TestMessageBox::givesEachStaticFunctionItsIcon()
     QCOMPARE(seen.buttonTexts, QStringList{QStringLiteral("Fine")});
 }
 
-void TestMessageBox::returnsIndexOfTextButtonPressed_data()
+void tst_MessageBox::returnsIndexOfTextButtonPressed_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("defaultButton");
@@ -309,7 +309,7 @@ void TestMessageBox::returnsIndexOfTextButtonPressed_data()
         << QString() << QString() << false << 0;
 }
 
-void TestMessageBox::returnsIndexOfTextButtonPressed()
+void tst_MessageBox::returnsIndexOfTextButtonPressed()
 {
     QFETCH(QStringList, texts);
     QFETCH(int, defaultButton);
@@ -336,7 +336,7 @@ void TestMessageBox::returnsIndexOfTextButtonPressed()
     QCOMPARE(answer, result);
 }
 
-void TestMessageBox::captionsWithApplicationName_data()
+void tst_MessageBox::captionsWithApplicationName_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("result");
@@ -346,7 +346,7 @@ void TestMessageBox::captionsWithApplicationName_data()
     QTest::newRow("constructed with an empty caption") << 3 << int(QMessageBox::Ok);
 }
 
-void TestMessageBox::captionsWithApplicationName()
+void tst_MessageBox::captionsWithApplicationName()
 {
     QFETCH(int, kind);
     QFETCH(int, result);
@@ -376,7 +376,7 @@ void TestMessageBox::captionsWithApplicationName()
     QCOMPARE(answer, result);
 }
 
-void TestMessageBox::keepsGivenCaption()
+void tst_MessageBox::keepsGivenCaption()
 {
     Gq_MessageBox box(QStringLiteral("Backup"), QStringLiteral("Saved."), QMessageBox::Information, QMessageBox::Ok,
                       0, 0, nullptr, "backupBox");
@@ -385,7 +385,7 @@ void TestMessageBox::keepsGivenCaption()
     QCOMPARE(box.qObject(), &box);
 }
 
-void TestMessageBox::showsDebugBoxWithItsOwnCaption()
+void tst_MessageBox::showsDebugBoxWithItsOwnCaption()
 {
     SeenBox seen;
     const int answer = answerBox(pressEscape(), [] { return Gq_MessageBox::debug(QStringLiteral("x = 3")); }, &seen);
@@ -397,7 +397,7 @@ void TestMessageBox::showsDebugBoxWithItsOwnCaption()
     QCOMPARE(answer, int(QMessageBox::Ok));
 }
 
-void TestMessageBox::parentsOnActiveWindow()
+void tst_MessageBox::parentsOnActiveWindow()
 {
     QWidget window;
     window.show();
@@ -422,7 +422,7 @@ void TestMessageBox::parentsOnActiveWindow()
     QCOMPARE(box.parentWidget(), &window);
 }
 
-void TestMessageBox::keepsGivenParent()
+void tst_MessageBox::keepsGivenParent()
 {
     QWidget active;
     active.show();
@@ -436,7 +436,7 @@ void TestMessageBox::keepsGivenParent()
     QVERIFY(box.isWindow());
 }
 
-void TestMessageBox::survivesParentWindowDestroyedWhileShown()
+void tst_MessageBox::survivesParentWindowDestroyedWhileShown()
 {
     // The window goes away while its box is up, as when the program closes it from a timer.
     const auto showOverClosingWindow = [](const std::function<int()>& show) {
@@ -461,7 +461,7 @@ void TestMessageBox::survivesParentWindowDestroyedWhileShown()
              -1);
 }
 
-void TestMessageBox::showsConvertedOutsideTextAsWritten()
+void tst_MessageBox::showsConvertedOutsideTextAsWritten()
 {
     const QString fileName = QStringLiteral("<b>report</b> & notes.txt");
     SeenBox seen;
@@ -477,6 +477,6 @@ void TestMessageBox::showsConvertedOutsideTextAsWritten()
     QCOMPARE(seen.shownText, QStringLiteral("Stop now"));
 }
 
-GQ_TEST_MAIN(TestMessageBox)
+GQ_TEST_MAIN(tst_MessageBox)
 
 #include "tst_messagebox.moc"

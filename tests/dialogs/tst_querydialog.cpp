@@ -34,7 +34,7 @@ QStringList abc()
 
 } // namespace
 
-class TestQueryDialog : public QObject
+class tst_QueryDialog : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void forgetsInstanceOnceDeleted();
 };
 
-void TestQueryDialog::buildsFromItsForm()
+void tst_QueryDialog::buildsFromItsForm()
 {
     Gq_QueryDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("Gq_QueryDialog"));
@@ -91,7 +91,7 @@ void TestQueryDialog::buildsFromItsForm()
     QCOMPARE(dialog.getHelpTopic(), QStringLiteral("Gq_QueryDialog"));
 }
 
-void TestQueryDialog::keepsGivenName()
+void tst_QueryDialog::keepsGivenName()
 {
     QWidget owner;
     Gq_QueryDialog dialog(Gq_QueryDialog::ChoiceAnswer, &owner, nullptr, "renameQuery", false);
@@ -101,7 +101,7 @@ void TestQueryDialog::keepsGivenName()
     QCOMPARE(dialog.getType(), Gq_QueryDialog::ChoiceAnswer);
 }
 
-void TestQueryDialog::showsLineEditOrComboBoxByType_data()
+void tst_QueryDialog::showsLineEditOrComboBoxByType_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("readType");
@@ -111,7 +111,7 @@ void TestQueryDialog::showsLineEditOrComboBoxByType_data()
     QTest::newRow("other value reads as choice") << 7 << int(Gq_QueryDialog::ChoiceAnswer) << false;
 }
 
-void TestQueryDialog::showsLineEditOrComboBoxByType()
+void tst_QueryDialog::showsLineEditOrComboBoxByType()
 {
     QFETCH(int, type);
     QFETCH(int, readType);
@@ -127,7 +127,7 @@ void TestQueryDialog::showsLineEditOrComboBoxByType()
     QCOMPARE(dialog.getComboBox()->isVisible(), !lineEditShown);
 }
 
-void TestQueryDialog::appendsChoiceAnswerThatIsNotOffered()
+void tst_QueryDialog::appendsChoiceAnswerThatIsNotOffered()
 {
     Gq_QueryDialog dialog(Gq_QueryDialog::ChoiceAnswer);
     dialog.setPossibleAnswers({QStringLiteral("a"), QStringLiteral("b")});
@@ -142,7 +142,7 @@ void TestQueryDialog::appendsChoiceAnswerThatIsNotOffered()
     QCOMPARE(dialog.getAnswer(), QStringLiteral("c"));
 }
 
-void TestQueryDialog::onlyStoresAnswerWhileChoiceIsEmpty()
+void tst_QueryDialog::onlyStoresAnswerWhileChoiceIsEmpty()
 {
     Gq_QueryDialog dialog(Gq_QueryDialog::ChoiceAnswer);
     dialog.setAnswer(QStringLiteral("c"));
@@ -152,7 +152,7 @@ void TestQueryDialog::onlyStoresAnswerWhileChoiceIsEmpty()
     QCOMPARE(dialog.getLineEdit()->text(), QStringLiteral("c"));
 }
 
-void TestQueryDialog::selectsOfferedAnswerWithoutAddingIt()
+void tst_QueryDialog::selectsOfferedAnswerWithoutAddingIt()
 {
     Gq_QueryDialog dialog(Gq_QueryDialog::ChoiceAnswer);
     dialog.setPossibleAnswers(abc());
@@ -165,7 +165,7 @@ void TestQueryDialog::selectsOfferedAnswerWithoutAddingIt()
     QCOMPARE(dialog.getComboBox()->currentIndex(), 3);
 }
 
-void TestQueryDialog::keepsAnswerWhenPossibleAnswersChange_data()
+void tst_QueryDialog::keepsAnswerWhenPossibleAnswersChange_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("offered");
@@ -176,7 +176,7 @@ void TestQueryDialog::keepsAnswerWhenPossibleAnswersChange_data()
     QTest::newRow("no answer") << QString() << abc() << QStringLiteral("a");
 }
 
-void TestQueryDialog::keepsAnswerWhenPossibleAnswersChange()
+void tst_QueryDialog::keepsAnswerWhenPossibleAnswersChange()
 {
     QFETCH(QString, answer);
     QFETCH(QStringList, offered);
@@ -192,7 +192,7 @@ void TestQueryDialog::keepsAnswerWhenPossibleAnswersChange()
     QCOMPARE(dialog.getAnswer(), answer);
 }
 
-void TestQueryDialog::acceptsTypedAnswerOnReturn()
+void tst_QueryDialog::acceptsTypedAnswerOnReturn()
 {
     Gq_QueryDialog dialog;
     dialog.setAnswer(QStringLiteral("draft"));
@@ -206,7 +206,7 @@ void TestQueryDialog::acceptsTypedAnswerOnReturn()
     QCOMPARE(dialog.getAnswer(), QStringLiteral("final name"));
 }
 
-void TestQueryDialog::acceptsAnswerPickedFromComboBox()
+void tst_QueryDialog::acceptsAnswerPickedFromComboBox()
 {
     Gq_QueryDialog dialog(Gq_QueryDialog::ChoiceAnswer);
     dialog.setPossibleAnswers(abc());
@@ -221,7 +221,7 @@ void TestQueryDialog::acceptsAnswerPickedFromComboBox()
     QCOMPARE(dialog.getPossibleAnswers(), abc());
 }
 
-void TestQueryDialog::readsAnswerFromVisibleWidgetOnly_data()
+void tst_QueryDialog::readsAnswerFromVisibleWidgetOnly_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("answer");
@@ -229,7 +229,7 @@ void TestQueryDialog::readsAnswerFromVisibleWidgetOnly_data()
     QTest::newRow("choice ignores the line edit") << int(Gq_QueryDialog::ChoiceAnswer) << QStringLiteral("b");
 }
 
-void TestQueryDialog::readsAnswerFromVisibleWidgetOnly()
+void tst_QueryDialog::readsAnswerFromVisibleWidgetOnly()
 {
     QFETCH(int, type);
     QFETCH(QString, answer);
@@ -245,7 +245,7 @@ void TestQueryDialog::readsAnswerFromVisibleWidgetOnly()
     QCOMPARE(dialog.getAnswer(), answer);
 }
 
-void TestQueryDialog::keepsLastAnswerSetWhenCancelled()
+void tst_QueryDialog::keepsLastAnswerSetWhenCancelled()
 {
     Gq_QueryDialog dialog;
     dialog.setAnswer(QStringLiteral("first"));
@@ -264,7 +264,7 @@ void TestQueryDialog::keepsLastAnswerSetWhenCancelled()
     QCOMPARE(dialog.getAnswer(), QStringLiteral("first"));
 }
 
-void TestQueryDialog::keepsReturnOnOkWithRightButtonShown()
+void tst_QueryDialog::keepsReturnOnOkWithRightButtonShown()
 {
     Gq_QueryDialog dialog;
     int browsed = 0;
@@ -280,7 +280,7 @@ void TestQueryDialog::keepsReturnOnOkWithRightButtonShown()
     QCOMPARE(dialog.getAnswer(), QStringLiteral("/tmp/out"));
 }
 
-void TestQueryDialog::reportsLabelsAndVisibilityWhileShown()
+void tst_QueryDialog::reportsLabelsAndVisibilityWhileShown()
 {
     Gq_QueryDialog dialog;
     dialog.setTopLabelText(QStringLiteral("Give the new name of the view."));
@@ -301,7 +301,7 @@ void TestQueryDialog::reportsLabelsAndVisibilityWhileShown()
     QVERIFY(dialog.isLeftLabelVisible());
 }
 
-void TestQueryDialog::forgetsInstanceOnceDeleted()
+void tst_QueryDialog::forgetsInstanceOnceDeleted()
 {
     QCOMPARE(Gq_QueryDialog::getInstance(), nullptr);
     Gq_QueryDialog first;
@@ -315,6 +315,6 @@ void TestQueryDialog::forgetsInstanceOnceDeleted()
     QCOMPARE(Gq_QueryDialog::setInstance(nullptr), nullptr);
 }
 
-GQ_TEST_MAIN(TestQueryDialog)
+GQ_TEST_MAIN(tst_QueryDialog)
 
 #include "tst_querydialog.moc"

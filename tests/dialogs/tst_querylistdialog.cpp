@@ -89,7 +89,7 @@ QTreeWidgetItem* createFreeViewEntry(const QString& text, void* data, QTreeWidge
 
 } // namespace
 
-class TestQueryListDialog : public QObject
+class tst_QueryListDialog : public QObject
 {
     Q_OBJECT
 
@@ -122,12 +122,12 @@ private Q_SLOTS:
     void reportsTopLabelAndVisibilityWhileShown();
 };
 
-void TestQueryListDialog::buildsFromItsForm_data()
+void tst_QueryListDialog::buildsFromItsForm_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::buildsFromItsForm()
+void tst_QueryListDialog::buildsFromItsForm()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -164,7 +164,7 @@ void TestQueryListDialog::buildsFromItsForm()
     QCOMPARE(topLabel->buddy(), shownList(dialog));
 }
 
-void TestQueryListDialog::showsOneListByType_data()
+void tst_QueryListDialog::showsOneListByType_data()
 {
     QTest::addColumn<int>("listType");
     QTest::addColumn<int>("readType");
@@ -173,7 +173,7 @@ void TestQueryListDialog::showsOneListByType_data()
     QTest::newRow("other value reads as list view") << 5 << int(Gq_QueryListDialog::ListViewType);
 }
 
-void TestQueryListDialog::showsOneListByType()
+void tst_QueryListDialog::showsOneListByType()
 {
     QFETCH(int, listType);
     QFETCH(int, readType);
@@ -188,12 +188,12 @@ void TestQueryListDialog::showsOneListByType()
     QCOMPARE(dialog.getListView()->isVisible(), !listBoxShown);
 }
 
-void TestQueryListDialog::addsEntriesInOrderAndSelectsFirst_data()
+void tst_QueryListDialog::addsEntriesInOrderAndSelectsFirst_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::addsEntriesInOrderAndSelectsFirst()
+void tst_QueryListDialog::addsEntriesInOrderAndSelectsFirst()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -221,12 +221,12 @@ void TestQueryListDialog::addsEntriesInOrderAndSelectsFirst()
     QVERIFY(!dialog.isSelected(7));
 }
 
-void TestQueryListDialog::startsAgainAfterClearList_data()
+void tst_QueryListDialog::startsAgainAfterClearList_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::startsAgainAfterClearList()
+void tst_QueryListDialog::startsAgainAfterClearList()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -241,7 +241,7 @@ void TestQueryListDialog::startsAgainAfterClearList()
     QCOMPARE(dialog.getSelectedText(), QStringLiteral("x"));
 }
 
-void TestQueryListDialog::keepsEachListForItsType()
+void tst_QueryListDialog::keepsEachListForItsType()
 {
     Gq_QueryListDialog dialog(Gq_QueryListDialog::ListBoxType);
     dialog.addItems(words("box1 box2"));
@@ -266,7 +266,7 @@ void TestQueryListDialog::keepsEachListForItsType()
     QCOMPARE(topLabel->buddy(), dialog.getListBox());
 }
 
-void TestQueryListDialog::setsSelectionModeOnBothLists_data()
+void tst_QueryListDialog::setsSelectionModeOnBothLists_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("listMode");
@@ -277,7 +277,7 @@ void TestQueryListDialog::setsSelectionModeOnBothLists_data()
     QTest::newRow("other value") << 9 << int(QAbstractItemView::ExtendedSelection);
 }
 
-void TestQueryListDialog::setsSelectionModeOnBothLists()
+void tst_QueryListDialog::setsSelectionModeOnBothLists()
 {
     QFETCH(int, mode);
     QFETCH(int, listMode);
@@ -288,12 +288,12 @@ void TestQueryListDialog::setsSelectionModeOnBothLists()
     QCOMPARE(int(dialog.getListView()->selectionMode()), listMode);
 }
 
-void TestQueryListDialog::selectsInCurrentListOnly_data()
+void tst_QueryListDialog::selectsInCurrentListOnly_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::selectsInCurrentListOnly()
+void tst_QueryListDialog::selectsInCurrentListOnly()
 {
     QFETCH(int, listType);
     const auto shownType = ListType(listType);
@@ -329,12 +329,12 @@ void TestQueryListDialog::selectsInCurrentListOnly()
     QCOMPARE(otherSelected.first().row(), 0);
 }
 
-void TestQueryListDialog::keepsOneSelectedEntryInSingleSelection_data()
+void tst_QueryListDialog::keepsOneSelectedEntryInSingleSelection_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::keepsOneSelectedEntryInSingleSelection()
+void tst_QueryListDialog::keepsOneSelectedEntryInSingleSelection()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -350,12 +350,12 @@ void TestQueryListDialog::keepsOneSelectedEntryInSingleSelection()
     QCOMPARE(dialog.getSelectedText(), QStringLiteral("d"));
 }
 
-void TestQueryListDialog::selectsNothingInNoSelection_data()
+void tst_QueryListDialog::selectsNothingInNoSelection_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::selectsNothingInNoSelection()
+void tst_QueryListDialog::selectsNothingInNoSelection()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -373,12 +373,12 @@ void TestQueryListDialog::selectsNothingInNoSelection()
     QCOMPARE(dialog.getSelectedIndex(), -1);
 }
 
-void TestQueryListDialog::returnsEntriesPickedByUser_data()
+void tst_QueryListDialog::returnsEntriesPickedByUser_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::returnsEntriesPickedByUser()
+void tst_QueryListDialog::returnsEntriesPickedByUser()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -401,7 +401,7 @@ void TestQueryListDialog::returnsEntriesPickedByUser()
     QCOMPARE(dialog.getSelectedTexts(), words("two four"));
 }
 
-void TestQueryListDialog::makesEntriesWithInstalledCreator_data()
+void tst_QueryListDialog::makesEntriesWithInstalledCreator_data()
 {
     QTest::addColumn<int>("listType");
     QTest::addColumn<bool>("freeEntries");
@@ -413,7 +413,7 @@ void TestQueryListDialog::makesEntriesWithInstalledCreator_data()
                                              << words("a* b* c*");
 }
 
-void TestQueryListDialog::makesEntriesWithInstalledCreator()
+void tst_QueryListDialog::makesEntriesWithInstalledCreator()
 {
     QFETCH(int, listType);
     QFETCH(bool, freeEntries);
@@ -444,12 +444,12 @@ void TestQueryListDialog::makesEntriesWithInstalledCreator()
     QCOMPARE(shownTexts(dialog).last(), QStringLiteral("d"));
 }
 
-void TestQueryListDialog::readsDataOnlyFromDataEntries_data()
+void tst_QueryListDialog::readsDataOnlyFromDataEntries_data()
 {
     addListTypeRows();
 }
 
-void TestQueryListDialog::readsDataOnlyFromDataEntries()
+void tst_QueryListDialog::readsDataOnlyFromDataEntries()
 {
     QFETCH(int, listType);
     Gq_QueryListDialog dialog{ListType(listType)};
@@ -480,7 +480,7 @@ void TestQueryListDialog::readsDataOnlyFromDataEntries()
     QCOMPARE(dialog.getItemData(viewCopy.get()), &data);
 }
 
-void TestQueryListDialog::keepsOrderAfterLastEntryLeaves_data()
+void tst_QueryListDialog::keepsOrderAfterLastEntryLeaves_data()
 {
     QTest::addColumn<int>("listType");
     QTest::addColumn<QString>("removal");
@@ -498,7 +498,7 @@ void TestQueryListDialog::keepsOrderAfterLastEntryLeaves_data()
     }
 }
 
-void TestQueryListDialog::keepsOrderAfterLastEntryLeaves()
+void tst_QueryListDialog::keepsOrderAfterLastEntryLeaves()
 {
     QFETCH(int, listType);
     QFETCH(QString, removal);
@@ -537,7 +537,7 @@ void TestQueryListDialog::keepsOrderAfterLastEntryLeaves()
     QCOMPARE(shownTexts(dialog), texts);
 }
 
-void TestQueryListDialog::reportsTopLabelAndVisibilityWhileShown()
+void tst_QueryListDialog::reportsTopLabelAndVisibilityWhileShown()
 {
     Gq_QueryListDialog dialog;
     dialog.setTopLabelText(QStringLiteral("Pick a topic:"));
@@ -550,6 +550,6 @@ void TestQueryListDialog::reportsTopLabelAndVisibilityWhileShown()
     QVERIFY(!dialog.isTopLabelVisible());
 }
 
-GQ_TEST_MAIN(TestQueryListDialog)
+GQ_TEST_MAIN(tst_QueryListDialog)
 
 #include "tst_querylistdialog.moc"

@@ -1,3 +1,5 @@
+#include "PortDiagnostics_p.h"
+
 #include <Port/Port_Env.h>
 #include <Port/TelvarPath.h>
 #include <Port/Version.h>
@@ -8,7 +10,7 @@
 #include <string>
 
 // The tests change the environment with setenv: no other thread runs while they do.
-class PortEnvTest : public QObject
+class tst_PortEnv : public QObject
 {
     Q_OBJECT
 
@@ -48,19 +50,19 @@ static void setVariable(const char* name, const QByteArray& value, bool set)
         ::unsetenv(name);
 }
 
-void PortEnvTest::initTestCase()
+void tst_PortEnv::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void PortEnvTest::cleanup()
+void tst_PortEnv::cleanup()
 {
     ::unsetenv("TVR_INSTALL_DIRS");
     Port::TelvarPath::Reset();
     Port::Version::reset();
 }
 
-QString PortEnvTest::makeRoot(const QString& name)
+QString tst_PortEnv::makeRoot(const QString& name)
 {
     const QString root = m_dir.filePath(name);
     QDir().mkpath(root + "/data");
@@ -68,7 +70,7 @@ QString PortEnvTest::makeRoot(const QString& name)
     return root;
 }
 
-bool PortEnvTest::writeFile(const QString& path, const QByteArray& content)
+bool tst_PortEnv::writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -85,7 +87,7 @@ static QStringList toQt(const Port::PathList& paths)
     return list;
 }
 
-void PortEnvTest::readsAbsoluteRootsFromEnvironment_data()
+void tst_PortEnv::readsAbsoluteRootsFromEnvironment_data()
 {
     QTest::addColumn<bool>("set");
     QTest::addColumn<QByteArray>("value");
@@ -100,7 +102,7 @@ void PortEnvTest::readsAbsoluteRootsFromEnvironment_data()
     QTest::newRow("unset") << false << QByteArray() << QStringList{"%program"};
 }
 
-void PortEnvTest::readsAbsoluteRootsFromEnvironment()
+void tst_PortEnv::readsAbsoluteRootsFromEnvironment()
 {
     QFETCH(bool, set);
     QFETCH(QByteArray, value);
@@ -114,10 +116,25 @@ void PortEnvTest::readsAbsoluteRootsFromEnvironment()
     QCOMPARE(toQt(Port::TelvarPath::GetInstance()), roots);
 }
 
-void PortEnvTest::dropsRelativeRootsGivenByProgram()
+static QStringList diagnostics;
+
+static void collectDiagnostic(const std::string& text)
 {
+    diagnostics.append(QString::fromStdString(text));
+}
+
+void tst_PortEnv::dropsRelativeRootsGivenByProgram()
+{
+    diagnostics.clear();
+    Port::setDiagnosticSink(&collectDiagnostic);
     Port::TelvarPath::SetPaths({"relative", "/opt/x", "", "./y", "/opt/z/"});
+    Port::setDiagnosticSink(nullptr);
     QCOMPARE(toQt(Port::TelvarPath::GetInstance()), (QStringList{"/opt/x", "/opt/z"}));
+    // Each dropped root is named, with what to do instead; an empty entry is no mistake.
+    QCOMPARE(diagnostics.size(), 2);
+    QVERIFY2(diagnostics.at(0).contains(QLatin1String("\"relative\"")), qPrintable(diagnostics.at(0)));
+    QVERIFY2(diagnostics.at(1).contains(QLatin1String("\"./y\"")), qPrintable(diagnostics.at(1)));
+    QVERIFY(diagnostics.at(1).contains(QLatin1String("absolute path")));
     // Set roots win over the environment until reset.
     ::setenv("TVR_INSTALL_DIRS", "/elsewhere", 1);
     QCOMPARE(toQt(Port::TelvarPath::GetInstance()), (QStringList{"/opt/x", "/opt/z"}));
@@ -125,7 +142,7 @@ void PortEnvTest::dropsRelativeRootsGivenByProgram()
     QCOMPARE(toQt(Port::TelvarPath::GetInstance()), QStringList{"/elsewhere"});
 }
 
-void PortEnvTest::keepsHandedOutRootsValidWhenReplaced()
+void tst_PortEnv::keepsHandedOutRootsValidWhenReplaced()
 {
     Port::TelvarPath::SetPaths({"/first"});
     const Port::PathList& earlier = Port::TelvarPath::GetInstance();
@@ -134,7 +151,7 @@ void PortEnvTest::keepsHandedOutRootsValidWhenReplaced()
     QCOMPARE(toQt(earlier), QStringList{"/first"});
 }
 
-void PortEnvTest::findsFirstReadableInstallationFile_data()
+void tst_PortEnv::findsFirstReadableInstallationFile_data()
 {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<bool>("documentation");
@@ -151,7 +168,7 @@ void PortEnvTest::findsFirstReadableInstallationFile_data()
     QTest::newRow("empty") << "" << false << "";
 }
 
-void PortEnvTest::findsFirstReadableInstallationFile()
+void tst_PortEnv::findsFirstReadableInstallationFile()
 {
     QFETCH(QString, relative);
     QFETCH(bool, documentation);
@@ -173,7 +190,7 @@ void PortEnvTest::findsFirstReadableInstallationFile()
     QCOMPARE(QString::fromStdString(found), expected.isEmpty() ? QString() : m_dir.filePath(expected));
 }
 
-void PortEnvTest::choosesDocumentLanguageFromLocaleVariables_data()
+void tst_PortEnv::choosesDocumentLanguageFromLocaleVariables_data()
 {
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcMessages");
@@ -188,7 +205,7 @@ void PortEnvTest::choosesDocumentLanguageFromLocaleVariables_data()
     QTest::newRow("english") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << "usenglish";
 }
 
-void PortEnvTest::choosesDocumentLanguageFromLocaleVariables()
+void tst_PortEnv::choosesDocumentLanguageFromLocaleVariables()
 {
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcMessages);
@@ -209,7 +226,7 @@ void PortEnvTest::choosesDocumentLanguageFromLocaleVariables()
     QCOMPARE(QString::fromStdString(language), expected);
 }
 
-void PortEnvTest::readsEnvironmentAndPlatform()
+void tst_PortEnv::readsEnvironmentAndPlatform()
 {
     ::unsetenv("GQ_PORT_TEST_VARIABLE");
     QCOMPARE(Port_Env::GetEnv("GQ_PORT_TEST_VARIABLE"), nullptr);
@@ -223,7 +240,7 @@ void PortEnvTest::readsEnvironmentAndPlatform()
     QCOMPARE(Port_Env::GetPlatformPath(), std::string("lnx64"));
 }
 
-void PortEnvTest::readsVersionTexts_data()
+void tst_PortEnv::readsVersionTexts_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: no file
     QTest::addColumn<QString>("key");
@@ -244,7 +261,7 @@ void PortEnvTest::readsVersionTexts_data()
     QTest::newRow("missing file") << QByteArray() << "version" << "";
 }
 
-void PortEnvTest::readsVersionTexts()
+void tst_PortEnv::readsVersionTexts()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, key);
@@ -260,7 +277,7 @@ void PortEnvTest::readsVersionTexts()
     QCOMPARE(QString::fromStdString(Port::Version::getValue(key.toStdString())), value);
 }
 
-void PortEnvTest::keepsValueSetBeforeFileIsRead()
+void tst_PortEnv::keepsValueSetBeforeFileIsRead()
 {
     const QString root = makeRoot("set");
     QVERIFY(writeFile(root + "/data/version.ini", "version=4.2\nproduct=5\n"));
@@ -272,7 +289,7 @@ void PortEnvTest::keepsValueSetBeforeFileIsRead()
     QCOMPARE(Port::Version::getValue("product"), std::string("5"));
 }
 
-void PortEnvTest::rereadsFileAfterReset()
+void tst_PortEnv::rereadsFileAfterReset()
 {
     const QString root = makeRoot("reread");
     QVERIFY(writeFile(root + "/data/version.ini", "version=1.0\n"));
@@ -288,7 +305,7 @@ void PortEnvTest::rereadsFileAfterReset()
     QCOMPARE(Port::Version::getValue("extra"), std::string());
 }
 
-void PortEnvTest::readsVersionOnlyFromFirstRoot()
+void tst_PortEnv::readsVersionOnlyFromFirstRoot()
 {
     const QString first = makeRoot("first");
     const QString second = makeRoot("second");
@@ -298,5 +315,5 @@ void PortEnvTest::readsVersionOnlyFromFirstRoot()
     QCOMPARE(Port::Version::getValue("version"), std::string());
 }
 
-QTEST_APPLESS_MAIN(PortEnvTest)
+QTEST_APPLESS_MAIN(tst_PortEnv)
 #include "tst_portenv.moc"

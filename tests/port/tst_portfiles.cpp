@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-class PortFilesTest : public QObject
+class tst_PortFiles : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private:
     std::string m_cwd;
 };
 
-void PortFilesTest::initTestCase()
+void tst_PortFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // A canonical directory, so that the expected absolute names do not depend on symbolic links above it.
@@ -47,7 +47,7 @@ void PortFilesTest::initTestCase()
     m_cwd = canonical;
 }
 
-QString PortFilesTest::writeFile(const QString& name, const QByteArray& content)
+QString tst_PortFiles::writeFile(const QString& name, const QByteArray& content)
 {
     const QString path = m_dir.filePath(name);
     QFile file(path);
@@ -57,7 +57,7 @@ QString PortFilesTest::writeFile(const QString& name, const QByteArray& content)
     return path;
 }
 
-void PortFilesTest::splitsFullName_data()
+void tst_PortFiles::splitsFullName_data()
 {
     QTest::addColumn<QString>("fullName");
     QTest::addColumn<QString>("path");
@@ -78,7 +78,7 @@ void PortFilesTest::splitsFullName_data()
     QTest::newRow("double root") << "//" << "/" << "" << "";
 }
 
-void PortFilesTest::splitsFullName()
+void tst_PortFiles::splitsFullName()
 {
     QFETCH(QString, fullName);
     QFETCH(QString, path);
@@ -92,7 +92,7 @@ void PortFilesTest::splitsFullName()
     QCOMPARE(QString::fromStdString(name.GetFullName()), fullName);
 }
 
-void PortFilesTest::joinsPathBaseAndExtension_data()
+void tst_PortFiles::joinsPathBaseAndExtension_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("base");
@@ -105,7 +105,7 @@ void PortFilesTest::joinsPathBaseAndExtension_data()
     QTest::newRow("no extension") << "/" << "open" << "" << "/open";
 }
 
-void PortFilesTest::joinsPathBaseAndExtension()
+void tst_PortFiles::joinsPathBaseAndExtension()
 {
     QFETCH(QString, path);
     QFETCH(QString, base);
@@ -118,7 +118,7 @@ void PortFilesTest::joinsPathBaseAndExtension()
     QCOMPARE(QString::fromStdString(name.GetExt()), ext);
 }
 
-void PortFilesTest::normalizesLexically_data()
+void tst_PortFiles::normalizesLexically_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected"); // "%1" stands for the current directory
@@ -138,7 +138,7 @@ void PortFilesTest::normalizesLexically_data()
     QTest::newRow("empty stays empty") << "" << "";
 }
 
-void PortFilesTest::normalizesLexically()
+void tst_PortFiles::normalizesLexically()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -148,7 +148,7 @@ void PortFilesTest::normalizesLexically()
     QCOMPARE(QString::fromStdString(name.GetFullName()), expected.replace("%1", QString::fromStdString(m_cwd)));
 }
 
-void PortFilesTest::keepsSymbolicLinksWhenNormalizing()
+void tst_PortFiles::keepsSymbolicLinksWhenNormalizing()
 {
     const QString target = writeFile("target.txt", "x");
     QVERIFY(!target.isEmpty());
@@ -160,7 +160,7 @@ void PortFilesTest::keepsSymbolicLinksWhenNormalizing()
     QCOMPARE(name.GetFullName(), link);
 }
 
-void PortFilesTest::comparesFilesByNormalizedName_data()
+void tst_PortFiles::comparesFilesByNormalizedName_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -172,7 +172,7 @@ void PortFilesTest::comparesFilesByNormalizedName_data()
     QTest::newRow("different files") << "/a/b" << "/a/c" << false;
 }
 
-void PortFilesTest::comparesFilesByNormalizedName()
+void tst_PortFiles::comparesFilesByNormalizedName()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -184,7 +184,7 @@ void PortFilesTest::comparesFilesByNormalizedName()
     QCOMPARE(Port::FileName::SameFile(a.replace("%1", cwd).toStdString(), b.replace("%1", cwd).toStdString()), same);
 }
 
-void PortFilesTest::tellsRegularReadableFiles()
+void tst_PortFiles::tellsRegularReadableFiles()
 {
     const QByteArray file = writeFile("plain.txt", "x").toLocal8Bit();
     const QByteArray directory = m_dir.path().toLocal8Bit();
@@ -206,7 +206,7 @@ void PortFilesTest::tellsRegularReadableFiles()
     QVERIFY(!Port::File::canread(locked.constData()));
 }
 
-void PortFilesTest::refusesToOpenWhatIsNotARegularFile()
+void tst_PortFiles::refusesToOpenWhatIsNotARegularFile()
 {
     QCOMPARE(Port::File::open(m_dir.path().toLocal8Bit().constData()), nullptr);
     QCOMPARE(Port::File::open(m_dir.filePath("missing.txt").toLocal8Bit().constData()), nullptr);
@@ -214,7 +214,7 @@ void PortFilesTest::refusesToOpenWhatIsNotARegularFile()
     Port::File::close(nullptr);
 }
 
-void PortFilesTest::readsLinesWithoutLineEnds_data()
+void tst_PortFiles::readsLinesWithoutLineEnds_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("bufferSize");
@@ -235,7 +235,7 @@ void PortFilesTest::readsLinesWithoutLineEnds_data()
     QTest::newRow("one-byte buffer") << QByteArray("ab\ncd\n") << 1 << Lines{"", ""};
 }
 
-void PortFilesTest::readsLinesWithoutLineEnds()
+void tst_PortFiles::readsLinesWithoutLineEnds()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, bufferSize);
@@ -255,7 +255,7 @@ void PortFilesTest::readsLinesWithoutLineEnds()
     QCOMPARE(read, lines);
 }
 
-void PortFilesTest::findsSameLineAfterReopening()
+void tst_PortFiles::findsSameLineAfterReopening()
 {
     const QString path = writeFile("map.txt", "first\r\n" + QByteArray(300, 'x') + "\n[third]\n\nfifth");
     const QByteArray name = path.toLocal8Bit();
@@ -291,5 +291,5 @@ void PortFilesTest::findsSameLineAfterReopening()
     Port::File::close(stream);
 }
 
-QTEST_APPLESS_MAIN(PortFilesTest)
+QTEST_APPLESS_MAIN(tst_PortFiles)
 #include "tst_portfiles.moc"

@@ -91,7 +91,7 @@ QStringList toQt(wchar_t** lines, int count)
 
 } // namespace
 
-class PortMsgTest : public QObject
+class tst_PortMsg : public QObject
 {
     Q_OBJECT
 
@@ -119,17 +119,17 @@ private Q_SLOTS:
     void countsAtomicallyAndTellsThreadsApart();
 };
 
-void PortMsgTest::initTestCase()
+void tst_PortMsg::initTestCase()
 {
     Port_MsgDispatcher::setDefaultOutputEnabled(false);
 }
 
-void PortMsgTest::cleanupTestCase()
+void tst_PortMsg::cleanupTestCase()
 {
     Port_MsgDispatcher::setDefaultOutputEnabled(true);
 }
 
-void PortMsgTest::formatsMessageLines_data()
+void tst_PortMsg::formatsMessageLines_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("clean");
@@ -158,7 +158,7 @@ void PortMsgTest::formatsMessageLines_data()
     QTest::newRow("each line wrapped") << 3 << true << 3 << "ab cd\nef gh" << QStringList{"ab", "cd", "ef", "gh"};
 }
 
-void PortMsgTest::formatsMessageLines()
+void tst_PortMsg::formatsMessageLines()
 {
     QFETCH(int, type);
     QFETCH(bool, clean);
@@ -175,7 +175,7 @@ void PortMsgTest::formatsMessageLines()
     QCOMPARE(result, lines);
 }
 
-void PortMsgTest::startsFatalMessageWithSeverityModuleAndCode()
+void tst_PortMsg::startsFatalMessageWithSeverityModuleAndCode()
 {
     RecordingManager recorder;
     Registration registration(&recorder);
@@ -197,7 +197,7 @@ void PortMsgTest::startsFatalMessageWithSeverityModuleAndCode()
     QCOMPARE(result, QStringList{"FATAL_ERROR:GuiUtilities:1 This application has discovered an exceptional condition."});
 }
 
-void PortMsgTest::issuesEachSeverity_data()
+void tst_PortMsg::issuesEachSeverity_data()
 {
     QTest::addColumn<int>("type");
     for (int type = Port_MsgInfo; type <= Port_MsgUserFatal; ++type) {
@@ -206,7 +206,7 @@ void PortMsgTest::issuesEachSeverity_data()
     }
 }
 
-void PortMsgTest::issuesEachSeverity()
+void tst_PortMsg::issuesEachSeverity()
 {
     QFETCH(int, type);
 
@@ -237,7 +237,7 @@ void PortMsgTest::issuesEachSeverity()
     QCOMPARE(QString::fromStdWString(messages[0].text), QString("HelpMap:7 value 42 of x"));
 }
 
-void PortMsgTest::namesSourceAndLineOfInternalErrors()
+void tst_PortMsg::namesSourceAndLineOfInternalErrors()
 {
     RecordingManager recorder;
     Registration registration(&recorder);
@@ -249,7 +249,7 @@ void PortMsgTest::namesSourceAndLineOfInternalErrors()
     QCOMPARE(QString::fromStdWString(messages[0].text), QString("HelpMap:2 broken include (map.cpp, 17)"));
 }
 
-void PortMsgTest::formatsArgumentsOfAnyLengthAndEncoding()
+void tst_PortMsg::formatsArgumentsOfAnyLengthAndEncoding()
 {
     RecordingManager recorder;
     Registration registration(&recorder);
@@ -266,7 +266,7 @@ void PortMsgTest::formatsArgumentsOfAnyLengthAndEncoding()
     QCOMPARE(QString::fromStdWString(messages[2].text), QString::fromUtf8("M:3 bad \xef\xbf\xbd byte"));
 }
 
-void PortMsgTest::callsEveryManagerOnce()
+void tst_PortMsg::callsEveryManagerOnce()
 {
     RecordingManager first;
     RecordingManager second;
@@ -284,7 +284,7 @@ void PortMsgTest::callsEveryManagerOnce()
     QCOMPARE(second.messages()[1].text, std::wstring(L"two"));
 }
 
-void PortMsgTest::skipsManagerRemovedByEarlierManager()
+void tst_PortMsg::skipsManagerRemovedByEarlierManager()
 {
     struct Remover : Port_MsgMan
     {
@@ -306,7 +306,7 @@ void PortMsgTest::skipsManagerRemovedByEarlierManager()
     QCOMPARE(remover.victim, nullptr);
 }
 
-void PortMsgTest::removesManagerFromItsOwnOutput()
+void tst_PortMsg::removesManagerFromItsOwnOutput()
 {
     struct SelfRemover : Port_MsgMan
     {
@@ -325,7 +325,7 @@ void PortMsgTest::removesManagerFromItsOwnOutput()
     QCOMPARE(manager.calls, 1);
 }
 
-void PortMsgTest::waitsForCallOnOtherThreadBeforeRemoving()
+void tst_PortMsg::waitsForCallOnOtherThreadBeforeRemoving()
 {
     struct SlowManager : Port_MsgMan
     {
@@ -355,7 +355,7 @@ void PortMsgTest::waitsForCallOnOtherThreadBeforeRemoving()
     QVERIFY(finishedBeforeRemoval);
 }
 
-void PortMsgTest::removesStackManagersWhileOtherThreadDispatches()
+void tst_PortMsg::removesStackManagersWhileOtherThreadDispatches()
 {
     std::atomic<bool> stop{false};
     std::thread sender([&stop] {
@@ -374,7 +374,7 @@ void PortMsgTest::removesStackManagersWhileOtherThreadDispatches()
     sender.join();
 }
 
-void PortMsgTest::lets2ThreadsRemoveManagerFromItsOutput()
+void tst_PortMsg::lets2ThreadsRemoveManagerFromItsOutput()
 {
     struct MeetingRemover : Port_MsgMan
     {
@@ -397,7 +397,7 @@ void PortMsgTest::lets2ThreadsRemoveManagerFromItsOutput()
     QCOMPARE(manager.arrived.load(), 2);
 }
 
-void PortMsgTest::writesToStandardErrorByDefault()
+void tst_PortMsg::writesToStandardErrorByDefault()
 {
     struct IgnoringManager : Port_MsgMan
     {
@@ -420,7 +420,7 @@ void PortMsgTest::writesToStandardErrorByDefault()
     QCOMPARE(silent, QByteArray());
 }
 
-void PortMsgTest::reportsExceptionText()
+void tst_PortMsg::reportsExceptionText()
 {
     const Port::Exception exception("disk full");
     QCOMPARE(exception.what(), "disk full");
@@ -430,7 +430,7 @@ void PortMsgTest::reportsExceptionText()
     QCOMPARE(capture.finish(), QByteArray("disk full\n"));
 }
 
-void PortMsgTest::countsAtomicallyAndTellsThreadsApart()
+void tst_PortMsg::countsAtomicallyAndTellsThreadsApart()
 {
     std::atomic<int> counter{0};
     QCOMPARE(Port::SafeIncr(counter), 1);
@@ -445,5 +445,5 @@ void PortMsgTest::countsAtomicallyAndTellsThreadsApart()
     QVERIFY(!sameOnOtherThread);
 }
 
-QTEST_APPLESS_MAIN(PortMsgTest)
+QTEST_APPLESS_MAIN(tst_PortMsg)
 #include "tst_portmsg.moc"

@@ -10,7 +10,7 @@ using String = Port::StringBase<char>;
 
 Q_DECLARE_METATYPE(String::CompareType)
 
-class PortStringsTest : public QObject
+class tst_PortStrings : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private Q_SLOTS:
     void keepsEmbeddedNulInLengthConstructor();
 };
 
-void PortStringsTest::comparesByType_data()
+void tst_PortStrings::comparesByType_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -61,7 +61,7 @@ void PortStringsTest::comparesByType_data()
                                             << 1;
 }
 
-void PortStringsTest::comparesByType()
+void tst_PortStrings::comparesByType()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -73,7 +73,7 @@ void PortStringsTest::comparesByType()
     QCOMPARE(String::Compare(a.constData(), b.constData(), type), expected);
 }
 
-void PortStringsTest::sortsRowNamesNaturallyAndCaseBlind()
+void tst_PortStrings::sortsRowNamesNaturallyAndCaseBlind()
 {
     std::vector<String> names{"row10", "Row2", "row1", "ROW20", "row3b", "row3A"};
     std::stable_sort(names.begin(), names.end(), [](const String& a, const String& b) {
@@ -85,7 +85,7 @@ void PortStringsTest::sortsRowNamesNaturallyAndCaseBlind()
     QCOMPARE(sorted, (std::vector<std::string>{"row1", "Row2", "row3A", "row3b", "row10", "ROW20"}));
 }
 
-void PortStringsTest::comparesDigitRunsLongerThanAnyInteger()
+void tst_PortStrings::comparesDigitRunsLongerThanAnyInteger()
 {
     const String big("n123456789012345678901234567890");
     const String bigger("n123456789012345678901234567891");
@@ -93,14 +93,14 @@ void PortStringsTest::comparesDigitRunsLongerThanAnyInteger()
     QCOMPARE(String("n99999999999999999999").Compare(big, String::CompareNatural), -1);
 }
 
-void PortStringsTest::comparesNullTextsAsEmpty()
+void tst_PortStrings::comparesNullTextsAsEmpty()
 {
     QCOMPARE(String::Compare(nullptr, "", String::CompareExact), 0);
     QCOMPARE(String::Compare(nullptr, "a", String::CompareNatural), -1);
     QCOMPARE(String(static_cast<const char*>(nullptr)).str(), std::string());
 }
 
-void PortStringsTest::stricmpIgnoresAsciiCase_data()
+void tst_PortStrings::stricmpIgnoresAsciiCase_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -117,7 +117,7 @@ void PortStringsTest::stricmpIgnoresAsciiCase_data()
     QTest::newRow("non-ascii untouched") << QByteArray("\xc3\x89") << QByteArray("\xc3\xa9") << false << false << -1;
 }
 
-void PortStringsTest::stricmpIgnoresAsciiCase()
+void tst_PortStrings::stricmpIgnoresAsciiCase()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -129,7 +129,7 @@ void PortStringsTest::stricmpIgnoresAsciiCase()
     QCOMPARE((result > 0) - (result < 0), expectedSign);
 }
 
-void PortStringsTest::encodesWideTextAsUtf8_data()
+void tst_PortStrings::encodesWideTextAsUtf8_data()
 {
     QTest::addColumn<std::wstring>("wide");
     QTest::addColumn<QByteArray>("utf8");
@@ -143,7 +143,7 @@ void PortStringsTest::encodesWideTextAsUtf8_data()
     QTest::newRow("empty") << std::wstring() << QByteArray();
 }
 
-void PortStringsTest::encodesWideTextAsUtf8()
+void tst_PortStrings::encodesWideTextAsUtf8()
 {
     QFETCH(std::wstring, wide);
     QFETCH(QByteArray, utf8);
@@ -152,7 +152,7 @@ void PortStringsTest::encodesWideTextAsUtf8()
     QCOMPARE(QByteArray::fromStdString(Port::wcstombs(wide.c_str())), utf8);
 }
 
-void PortStringsTest::keepsEmbeddedNulInLengthConstructor()
+void tst_PortStrings::keepsEmbeddedNulInLengthConstructor()
 {
     const String withNul("a\0b", 3);
     QCOMPARE(withNul.length(), std::size_t(3));
@@ -163,5 +163,5 @@ void PortStringsTest::keepsEmbeddedNulInLengthConstructor()
     QCOMPARE(joined.str(), std::string("abcd"));
 }
 
-QTEST_APPLESS_MAIN(PortStringsTest)
+QTEST_APPLESS_MAIN(tst_PortStrings)
 #include "tst_portstrings.moc"

@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-class RozOTest : public QObject
+class tst_RozO : public QObject
 {
     Q_OBJECT
 
@@ -77,14 +77,14 @@ private Q_SLOTS:
     void letsComponentConsultTableWhileAsked();
 };
 
-void RozOTest::cleanup()
+void tst_RozO::cleanup()
 {
     RozO::Factory::Reset();
     RozO::InstanceTable::GetInstance().Clear();
     QCOMPARE(liveComponents.load(), 0);
 }
 
-void RozOTest::refusesLibraryNamesNotRegistered_data()
+void tst_RozO::refusesLibraryNamesNotRegistered_data()
 {
     QTest::addColumn<std::string>("name");
     QTest::newRow("suite library") << std::string("libGui_Gfq");
@@ -93,13 +93,13 @@ void RozOTest::refusesLibraryNamesNotRegistered_data()
     QTest::newRow("absolute path") << std::string("/lib/x86_64-linux-gnu/libanl.so.1");
 }
 
-void RozOTest::refusesLibraryNamesNotRegistered()
+void tst_RozO::refusesLibraryNamesNotRegistered()
 {
     QFETCH(std::string, name);
     QVERIFY(!RozO::Factory::LoadLibraryFactory(name));
 }
 
-void RozOTest::neverLoadsLibraryFromDisk()
+void tst_RozO::neverLoadsLibraryFromDisk()
 {
     const char* library = "libanl.so.1";
     if (!dlopen(library, RTLD_LAZY | RTLD_NOLOAD) && !QFile::exists("/lib/x86_64-linux-gnu/libanl.so.1"))
@@ -110,7 +110,7 @@ void RozOTest::neverLoadsLibraryFromDisk()
     QVERIFY(!dlopen(library, RTLD_LAZY | RTLD_NOLOAD));
 }
 
-void RozOTest::loadsLibraryNamesRegisteredInProcess()
+void tst_RozO::loadsLibraryNamesRegisteredInProcess()
 {
     RozO::Factory::RegisterLibraryFactory("libGui_Gfq");
     QVERIFY(RozO::Factory::LoadLibraryFactory("libGui_Gfq"));
@@ -119,7 +119,7 @@ void RozOTest::loadsLibraryNamesRegisteredInProcess()
     QVERIFY(!RozO::Factory::LoadLibraryFactory("libGui_Gfq"));
 }
 
-void RozOTest::createsNewReferencesOfRegisteredClasses()
+void tst_RozO::createsNewReferencesOfRegisteredClasses()
 {
     QCOMPARE(RozO::Factory::CreateInstanceRef(componentClsid), nullptr);
     RozO::Factory::RegisterClass(componentClsid, [] { return new Component; });
@@ -142,7 +142,7 @@ void RozOTest::createsNewReferencesOfRegisteredClasses()
     QVERIFY(RozO::RefCounted::IID == expected);
 }
 
-void RozOTest::forgetsUnregisteredAndReplacedClasses()
+void tst_RozO::forgetsUnregisteredAndReplacedClasses()
 {
     RozO::Factory::RegisterClass(componentClsid, [] { return new Component(1); });
     RozO::Factory::RegisterClass(componentClsid, [] { return new Component(2); });
@@ -158,7 +158,7 @@ void RozOTest::forgetsUnregisteredAndReplacedClasses()
     QCOMPARE(RozO::Factory::CreateInstanceRef(otherIid), nullptr);
 }
 
-void RozOTest::letsCreatorUseRegistry()
+void tst_RozO::letsCreatorUseRegistry()
 {
     RozO::Factory::RegisterClass(componentClsid, [] {
         RozO::Factory::RegisterLibraryFactory("made-by-creator");
@@ -170,7 +170,7 @@ void RozOTest::letsCreatorUseRegistry()
     QVERIFY(RozO::Factory::LoadLibraryFactory("made-by-creator"));
 }
 
-void RozOTest::findsInterfaceInRegistrationOrder()
+void tst_RozO::findsInterfaceInRegistrationOrder()
 {
     RozO::InstanceTable& table = RozO::InstanceTable::GetInstance();
     Service unrelated(otherIid);
@@ -194,7 +194,7 @@ void RozOTest::findsInterfaceInRegistrationOrder()
     QCOMPARE(table.Find(serviceIid), nullptr);
 }
 
-void RozOTest::letsComponentConsultTableWhileAsked()
+void tst_RozO::letsComponentConsultTableWhileAsked()
 {
     struct Delegating : RozO::Interface
     {
@@ -216,5 +216,5 @@ void RozOTest::letsComponentConsultTableWhileAsked()
     QCOMPARE(table.Find(serviceIid), nullptr);
 }
 
-QTEST_APPLESS_MAIN(RozOTest)
+QTEST_APPLESS_MAIN(tst_RozO)
 #include "tst_rozo.moc"

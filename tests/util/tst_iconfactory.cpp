@@ -88,7 +88,7 @@ void verifyEmbossedSquare(const QImage& image, const QPalette& palette)
 
 } // namespace
 
-class TestIconFactory : public QObject
+class tst_IconFactory : public QObject
 {
     Q_OBJECT
 
@@ -114,6 +114,8 @@ private Q_SLOTS:
     void pixmapsAreReusedFromPixmapCache();
     void cachedPixmapsFollowPaletteAndNewImages();
     void createPixmapGivesAnyIconTheEmbossedDisabledLook();
+    void nameWithoutImagesMayBeResourceOrThemeIcon_data();
+    void nameWithoutImagesMayBeResourceOrThemeIcon();
 
 private:
     void install(const QString& name, const QImage& image, const char* format = "PNG");
@@ -121,25 +123,25 @@ private:
     QTemporaryDir m_root;
 };
 
-void TestIconFactory::initTestCase()
+void tst_IconFactory::initTestCase()
 {
     QVERIFY(m_root.isValid());
     QVERIFY(QDir().mkpath(m_root.filePath("data/images")));
     Port::TelvarPath::SetPaths({m_root.path().toStdString()});
 }
 
-void TestIconFactory::cleanupTestCase()
+void tst_IconFactory::cleanupTestCase()
 {
     Port::TelvarPath::Reset();
 }
 
-void TestIconFactory::install(const QString& name, const QImage& image, const char* format)
+void tst_IconFactory::install(const QString& name, const QImage& image, const char* format)
 {
     const QString fileName = m_root.filePath("data/images/" + name + "." + QString::fromLatin1(format).toLower());
     QVERIFY(image.save(fileName, format));
 }
 
-void TestIconFactory::namesVariantsBySizeModeAndState_data()
+void tst_IconFactory::namesVariantsBySizeModeAndState_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<QIcon::Mode>("mode");
@@ -156,7 +158,7 @@ void TestIconFactory::namesVariantsBySizeModeAndState_data()
                                                << "gq-cmd-file-open-sn0";
 }
 
-void TestIconFactory::namesVariantsBySizeModeAndState()
+void tst_IconFactory::namesVariantsBySizeModeAndState()
 {
     QFETCH(int, size);
     QFETCH(QIcon::Mode, mode);
@@ -165,7 +167,7 @@ void TestIconFactory::namesVariantsBySizeModeAndState()
     QCOMPARE(Gq_IconFactory::getImageName("gq-cmd-file-open", Gq_IconFactory::Size(size), mode, state), expected);
 }
 
-void TestIconFactory::classifiesRequestedSizeByLongerSide_data()
+void tst_IconFactory::classifiesRequestedSizeByLongerSide_data()
 {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<int>("expected");
@@ -177,28 +179,28 @@ void TestIconFactory::classifiesRequestedSizeByLongerSide_data()
     QTest::newRow("48") << QSize(48, 48) << int(Gq_IconFactory::Large);
 }
 
-void TestIconFactory::classifiesRequestedSizeByLongerSide()
+void tst_IconFactory::classifiesRequestedSizeByLongerSide()
 {
     QFETCH(QSize, requested);
     QFETCH(int, expected);
     QCOMPARE(int(Gq_IconFactory::sizeFor(requested)), expected);
 }
 
-void TestIconFactory::sharesOneIconPerNameWhateverTheCase()
+void tst_IconFactory::sharesOneIconPerNameWhateverTheCase()
 {
     const QIcon icon = Gq_IconFactory::loadIconSet("Shared-Icon");
     QCOMPARE(Gq_IconFactory::loadIconSet("shared-icon").cacheKey(), icon.cacheKey());
     QVERIFY(Gq_IconFactory::loadIconSet("other-icon").cacheKey() != icon.cacheKey());
 }
 
-void TestIconFactory::loadsImageOnlyWhenPixmapIsAskedFor()
+void tst_IconFactory::loadsImageOnlyWhenPixmapIsAskedFor()
 {
     const QIcon icon = Gq_IconFactory::loadIconSet("lazy-icon");
     install("lazy-icon", filled(red));
     QCOMPARE(shown(icon.pixmap(16, QIcon::Normal)).pixel(3, 3), red);
 }
 
-void TestIconFactory::iconWithoutImagesIsNull()
+void tst_IconFactory::iconWithoutImagesIsNull()
 {
     install("../outside-icon", filled(red));
     QVERIFY(Gq_IconFactory::loadIconSet("no-such-icon").isNull());
@@ -211,7 +213,7 @@ void TestIconFactory::iconWithoutImagesIsNull()
     QVERIFY(!variantOnly.isNull());
 }
 
-void TestIconFactory::normalLookIsBaseImageFittedToRequest_data()
+void tst_IconFactory::normalLookIsBaseImageFittedToRequest_data()
 {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("expected");
@@ -224,7 +226,7 @@ void TestIconFactory::normalLookIsBaseImageFittedToRequest_data()
     QTest::newRow("large class, narrow") << QSize(30, 20) << QSize(20, 20);
 }
 
-void TestIconFactory::normalLookIsBaseImageFittedToRequest()
+void tst_IconFactory::normalLookIsBaseImageFittedToRequest()
 {
     QFETCH(QSize, requested);
     QFETCH(QSize, expected);
@@ -243,7 +245,7 @@ void TestIconFactory::normalLookIsBaseImageFittedToRequest()
     QCOMPARE(shown(icon.pixmap(requested, QIcon::Selected, QIcon::Off)), made);
 }
 
-void TestIconFactory::prefersBaseThenCachedVariantThenEmbossedLook()
+void tst_IconFactory::prefersBaseThenCachedVariantThenEmbossedLook()
 {
     Gq_ImageManager* images = Gq_ImageManager::getInstance();
     install("order-icon", glyphImage(qRgb(0, 0, 0)));
@@ -258,7 +260,7 @@ void TestIconFactory::prefersBaseThenCachedVariantThenEmbossedLook()
     verifyEmbossedSquare(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)), QApplication::palette());
 }
 
-void TestIconFactory::iconOfVariantsOnlyFallsBackToOffStateAndOtherSize()
+void tst_IconFactory::iconOfVariantsOnlyFallsBackToOffStateAndOtherSize()
 {
     Gq_ImageManager::getInstance()->addImage("variants-icon-sn0", filled(red));
     const QIcon icon = Gq_IconFactory::loadIconSet("variants-icon");
@@ -275,7 +277,7 @@ void TestIconFactory::iconOfVariantsOnlyFallsBackToOffStateAndOtherSize()
     QCOMPARE(qAlpha(disabled.pixel(5, 5)), 255);
 }
 
-void TestIconFactory::leavesActiveSmallOffLookToStyle()
+void tst_IconFactory::leavesActiveSmallOffLookToStyle()
 {
     Gq_ImageManager* images = Gq_ImageManager::getInstance();
     install("active-icon", filled(blue));
@@ -290,7 +292,7 @@ void TestIconFactory::leavesActiveSmallOffLookToStyle()
     QCOMPARE(shown(icon.pixmap(24, QIcon::Active, QIcon::Off)).pixel(5, 5), red);
 }
 
-void TestIconFactory::disabledLookIsEmbossedGlyphOnTransparentGround_data()
+void tst_IconFactory::disabledLookIsEmbossedGlyphOnTransparentGround_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette>("palette");
@@ -307,7 +309,7 @@ void TestIconFactory::disabledLookIsEmbossedGlyphOnTransparentGround_data()
     QTest::newRow("two-tone glyph, dark palette") << "emboss-dark" << dark << twoTone;
 }
 
-void TestIconFactory::disabledLookIsEmbossedGlyphOnTransparentGround()
+void tst_IconFactory::disabledLookIsEmbossedGlyphOnTransparentGround()
 {
     QFETCH(QString, name);
     QFETCH(QPalette, palette);
@@ -321,7 +323,7 @@ void TestIconFactory::disabledLookIsEmbossedGlyphOnTransparentGround()
     verifyEmbossedSquare(shown(disabled), palette);
 }
 
-void TestIconFactory::imageWithoutAlphaIsTransparentWhereTopLeftColourIsAtEverySize()
+void tst_IconFactory::imageWithoutAlphaIsTransparentWhereTopLeftColourIsAtEverySize()
 {
     const QRgb magenta = qRgb(255, 0, 255);
     QImage base(16, 16, QImage::Format_RGB32);
@@ -351,7 +353,7 @@ void TestIconFactory::imageWithoutAlphaIsTransparentWhereTopLeftColourIsAtEveryS
     verifyEmbossedSquare(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)), QApplication::palette());
 }
 
-void TestIconFactory::pixmapsAreReusedFromPixmapCache()
+void tst_IconFactory::pixmapsAreReusedFromPixmapCache()
 {
     install("cached-icon", glyphImage(qRgb(0, 0, 0)));
     const QIcon icon = Gq_IconFactory::loadIconSet("Cached-Icon");
@@ -371,7 +373,7 @@ void TestIconFactory::pixmapsAreReusedFromPixmapCache()
     QCOMPARE(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)).pixel(5, 5), green);
 }
 
-void TestIconFactory::cachedPixmapsFollowPaletteAndNewImages()
+void tst_IconFactory::cachedPixmapsFollowPaletteAndNewImages()
 {
     install("changing-icon", glyphImage(qRgb(0, 0, 0)));
     const QIcon icon = Gq_IconFactory::loadIconSet("changing-icon");
@@ -393,7 +395,7 @@ void TestIconFactory::cachedPixmapsFollowPaletteAndNewImages()
     QCOMPARE(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)).pixel(5, 5), green);
 }
 
-void TestIconFactory::createPixmapGivesAnyIconTheEmbossedDisabledLook()
+void tst_IconFactory::createPixmapGivesAnyIconTheEmbossedDisabledLook()
 {
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(glyphImage(qRgb(0, 0, 0))));
@@ -405,5 +407,49 @@ void TestIconFactory::createPixmapGivesAnyIconTheEmbossedDisabledLook()
     QVERIFY(Gq_IconFactory::createPixmap(QIcon(), QSize(16, 16), QIcon::Disabled, QIcon::Off).isNull());
 }
 
-GQ_TEST_MAIN(TestIconFactory)
+void tst_IconFactory::nameWithoutImagesMayBeResourceOrThemeIcon_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    // One of the library's own images, compiled in as a resource.
+    QTest::newRow("resource") << ":/gq/data/images/gq-cmd-file-save.png" << true;
+    QTest::newRow("missing resource") << ":/gq/data/images/no-such-image.png" << false;
+    QTest::newRow("theme icon") << "gqtest-theme-icon" << true;
+    QTest::newRow("neither") << "gqtest-no-such-icon" << false;
+}
+
+void tst_IconFactory::nameWithoutImagesMayBeResourceOrThemeIcon()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+
+    // A desktop theme of one icon, made for the test.
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    const QString theme = themes.filePath(QStringLiteral("gqtest"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/actions")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=gqtest\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QVERIFY(filled(blue).save(theme + QStringLiteral("/16x16/actions/gqtest-theme-icon.png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("gqtest"));
+
+    // Asked before the theme is put back: a theme icon follows the theme in use.
+    const QIcon icon = Gq_IconFactory::loadIconSet(name);
+    const bool isNull = icon.isNull();
+    const QPixmap pixmap = icon.pixmap(16, 16);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    QCOMPARE(isNull, !found);
+    QCOMPARE(pixmap.isNull(), !found);
+    if (name.startsWith(QLatin1String("gqtest-theme")))
+        QCOMPARE(shown(pixmap).pixel(8, 8), blue);
+}
+
+GQ_TEST_MAIN(tst_IconFactory)
 #include "tst_iconfactory.moc"

@@ -73,7 +73,7 @@ QByteArray encoded(const QImage& image, const char* format)
 
 } // namespace
 
-class TestImageManager : public QObject
+class tst_ImageManager : public QObject
 {
     Q_OBJECT
 
@@ -84,6 +84,7 @@ private Q_SLOTS:
     void loadsFirstExtensionInOrder_data();
     void loadsFirstExtensionInOrder();
     void findsFileByGivenNameThenLowerCased();
+    void findsShippedImagesAfterEveryInstallation();
     void refusesNamesReachingOutsideImages_data();
     void refusesNamesReachingOutsideImages();
     void namesDifferingInCaseShareOneEntry();
@@ -103,19 +104,19 @@ private:
     QTemporaryDir m_root;
 };
 
-void TestImageManager::initTestCase()
+void tst_ImageManager::initTestCase()
 {
     QVERIFY(m_root.isValid());
     QVERIFY(QDir().mkpath(m_root.filePath("data/images")));
     Port::TelvarPath::SetPaths({m_root.path().toStdString()});
 }
 
-void TestImageManager::cleanupTestCase()
+void tst_ImageManager::cleanupTestCase()
 {
     Port::TelvarPath::Reset();
 }
 
-void TestImageManager::install(const QString& fileName, const QByteArray& content)
+void tst_ImageManager::install(const QString& fileName, const QByteArray& content)
 {
     const QString path = m_root.filePath("data/" + fileName);
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -124,12 +125,27 @@ void TestImageManager::install(const QString& fileName, const QByteArray& conten
     QCOMPARE(file.write(content), content.size());
 }
 
-void TestImageManager::install(const QString& fileName, const QImage& image, const char* format)
+void tst_ImageManager::install(const QString& fileName, const QImage& image, const char* format)
 {
     install(fileName, encoded(image, format));
 }
 
-void TestImageManager::loadsFirstExtensionInOrder_data()
+void tst_ImageManager::findsShippedImagesAfterEveryInstallation()
+{
+    // Nothing of that name is installed: the copy compiled into the library answers, as drawn for the tree.
+    const QImage shipped = Gq_ImageManager::loadTelvarImage("gq-cmd-edit-cut");
+    QVERIFY(!shipped.isNull());
+    QCOMPARE(shipped, QImage(QStringLiteral(":/gq/data/images/gq-cmd-edit-cut.png")));
+
+    // An installation's own image of the same name is found first.
+    install("images/gq-cmd-edit-paste.png", filled(green), "PNG");
+    QCOMPARE(Gq_ImageManager::loadTelvarImage("gq-cmd-edit-paste").pixel(0, 0), green);
+
+    // Resources are only a last place for plain names, never a way around the name checks.
+    QVERIFY(Gq_ImageManager::loadTelvarImage("../images/gq-cmd-edit-cut").isNull());
+}
+
+void tst_ImageManager::loadsFirstExtensionInOrder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("extensions");
@@ -145,7 +161,7 @@ void TestImageManager::loadsFirstExtensionInOrder_data()
     QTest::newRow("bmp data in png file") << "order-misnamed" << QStringList{"bmp-as.png", "xpm"} << green;
 }
 
-void TestImageManager::loadsFirstExtensionInOrder()
+void tst_ImageManager::loadsFirstExtensionInOrder()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, extensions);
@@ -169,7 +185,7 @@ void TestImageManager::loadsFirstExtensionInOrder()
     QCOMPARE(image.pixel(1, 1), expected);
 }
 
-void TestImageManager::findsFileByGivenNameThenLowerCased()
+void tst_ImageManager::findsFileByGivenNameThenLowerCased()
 {
     install("images/lowered-on-disk.png", filled(red), "PNG");
     QCOMPARE(Gq_ImageManager::loadTelvarImage("Lowered-On-Disk").pixel(0, 0), red);
@@ -184,7 +200,7 @@ void TestImageManager::findsFileByGivenNameThenLowerCased()
     QCOMPARE(Gq_ImageManager::loadTelvarImage("Both-Cases").pixel(0, 0), green);
 }
 
-void TestImageManager::refusesNamesReachingOutsideImages_data()
+void tst_ImageManager::refusesNamesReachingOutsideImages_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -195,7 +211,7 @@ void TestImageManager::refusesNamesReachingOutsideImages_data()
     QTest::newRow("empty") << "";
 }
 
-void TestImageManager::refusesNamesReachingOutsideImages()
+void tst_ImageManager::refusesNamesReachingOutsideImages()
 {
     QFETCH(QString, name);
     install("outside.png", filled(red), "PNG");
@@ -210,7 +226,7 @@ void TestImageManager::refusesNamesReachingOutsideImages()
     QVERIFY(images->getImage(name).isNull());
 }
 
-void TestImageManager::namesDifferingInCaseShareOneEntry()
+void tst_ImageManager::namesDifferingInCaseShareOneEntry()
 {
     Gq_ImageManager* images = Gq_ImageManager::getInstance();
     install("images/shared-entry.png", filled(red), "PNG");
@@ -223,7 +239,7 @@ void TestImageManager::namesDifferingInCaseShareOneEntry()
     QCOMPARE(images->getImage("Shared-Entry").pixel(0, 0), blue);
 }
 
-void TestImageManager::addsEmbeddedImagesOnlyWithMatchingRecordSize()
+void tst_ImageManager::addsEmbeddedImagesOnlyWithMatchingRecordSize()
 {
     const QByteArray first = encoded(filled(red), "PNG");
     const QByteArray second = encoded(filled(blue), "BMP");
@@ -249,7 +265,7 @@ void TestImageManager::addsEmbeddedImagesOnlyWithMatchingRecordSize()
     QVERIFY(images->getImage("embedded-after-end").isNull());
 }
 
-void TestImageManager::pixmapOfImageWithoutAlphaIsTransparentWhereTopLeftColourIs()
+void tst_ImageManager::pixmapOfImageWithoutAlphaIsTransparentWhereTopLeftColourIs()
 {
     QImage icon = filled(magenta, 16);
     for (int i = 2; i < 14; ++i) {
@@ -266,7 +282,7 @@ void TestImageManager::pixmapOfImageWithoutAlphaIsTransparentWhereTopLeftColourI
     }
 }
 
-void TestImageManager::pixmapOfImageWithAlphaKeepsItsOwnTransparency()
+void tst_ImageManager::pixmapOfImageWithAlphaKeepsItsOwnTransparency()
 {
     QImage icon = glyph({QRect(4, 4, 4, 4)}, red);
     icon.setPixel(0, 0, red);
@@ -278,7 +294,7 @@ void TestImageManager::pixmapOfImageWithAlphaKeepsItsOwnTransparency()
     QCOMPARE(qAlpha(shown.pixel(1, 1)), 0);
 }
 
-void TestImageManager::cachedPixmapIsReusedFromPixmapCache()
+void tst_ImageManager::cachedPixmapIsReusedFromPixmapCache()
 {
     Gq_ImageManager* images = Gq_ImageManager::getInstance();
     install("images/pixmap-reuse.png", filled(red).convertToFormat(QImage::Format_ARGB32), "PNG");
@@ -294,7 +310,7 @@ void TestImageManager::cachedPixmapIsReusedFromPixmapCache()
     QCOMPARE(again.toImage().pixel(0, 0), red);
 }
 
-void TestImageManager::masksExactlyThePixelsOfTheColour()
+void tst_ImageManager::masksExactlyThePixelsOfTheColour()
 {
     QImage image = filled(qRgb(10, 20, 30));
     image.setPixel(1, 0, qRgb(10, 20, 31));
@@ -322,7 +338,7 @@ void TestImageManager::masksExactlyThePixelsOfTheColour()
     }
 }
 
-void TestImageManager::disabledImageEmbossesTheGlyph_data()
+void tst_ImageManager::disabledImageEmbossesTheGlyph_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QImage>("source");
@@ -362,7 +378,7 @@ void TestImageManager::disabledImageEmbossesTheGlyph_data()
         << QList<QRect>{QRect(11, 4, 1, 1), QRect(5, 11, 1, 1)} << QList<QRect>{};
 }
 
-void TestImageManager::disabledImageEmbossesTheGlyph()
+void tst_ImageManager::disabledImageEmbossesTheGlyph()
 {
     QFETCH(QPalette, palette);
     QFETCH(QImage, source);
@@ -393,7 +409,7 @@ void TestImageManager::disabledImageEmbossesTheGlyph()
     }
 }
 
-void TestImageManager::disabledImageUsesApplicationPaletteByDefault()
+void tst_ImageManager::disabledImageUsesApplicationPaletteByDefault()
 {
     const QPalette original = QGuiApplication::palette();
     QGuiApplication::setPalette(disabledColours(QColor(0x10, 0x20, 0x30), QColor(0x40, 0x50, 0x60)));
@@ -404,5 +420,5 @@ void TestImageManager::disabledImageUsesApplicationPaletteByDefault()
     QCOMPARE(disabled.pixel(3, 3), qRgb(0x40, 0x50, 0x60));
 }
 
-GQ_TEST_MAIN(TestImageManager)
+GQ_TEST_MAIN(tst_ImageManager)
 #include "tst_imagemanager.moc"

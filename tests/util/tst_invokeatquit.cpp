@@ -69,7 +69,7 @@ void deliverRemainingEvents()
 
 } // namespace
 
-class TestInvokeAtQuit : public QObject
+class tst_InvokeAtQuit : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void stillRunsAtOnceInGuiThreadAfterQuit();
 };
 
-void TestInvokeAtQuit::releasesUnlimitedWaitersWithFalseAtQuit()
+void tst_InvokeAtQuit::releasesUnlimitedWaitersWithFalseAtQuit()
 {
     Tally tally;
     Target target;
@@ -122,7 +122,7 @@ void TestInvokeAtQuit::releasesUnlimitedWaitersWithFalseAtQuit()
     QCOMPARE(tally.destroyed, 2);
 }
 
-void TestInvokeAtQuit::handsNothingOverAfterQuit()
+void tst_InvokeAtQuit::handsNothingOverAfterQuit()
 {
     announceQuit();
     Tally tally;
@@ -158,7 +158,7 @@ void TestInvokeAtQuit::handsNothingOverAfterQuit()
     QCOMPARE(tally.destroyed, 4);
 }
 
-void TestInvokeAtQuit::stillRunsAtOnceInGuiThreadAfterQuit()
+void tst_InvokeAtQuit::stillRunsAtOnceInGuiThreadAfterQuit()
 {
     announceQuit();
     Tally tally;
@@ -170,5 +170,5 @@ void TestInvokeAtQuit::stillRunsAtOnceInGuiThreadAfterQuit()
     QCOMPARE(target.hits, 1);
 }
 
-GQ_TEST_MAIN(TestInvokeAtQuit)
+GQ_TEST_MAIN(tst_InvokeAtQuit)
 #include "tst_invokeatquit.moc"

@@ -126,7 +126,7 @@ void runWorkers(int workerCount, const std::function<void()>& job)
 
 Q_DECLARE_METATYPE(Mode)
 
-class TestInvokeInGuiThread : public QObject
+class tst_InvokeInGuiThread : public QObject
 {
     Q_OBJECT
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void refusesSlotTakingArguments();
 };
 
-void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread_data()
+void tst_InvokeInGuiThread::runsAtOnceWhenCalledInGuiThread_data()
 {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<int>("cleanups");
@@ -157,7 +157,7 @@ void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread_data()
     QTest::newRow("wait to complete") << Mode::WaitToComplete << 0;
 }
 
-void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread()
+void tst_InvokeInGuiThread::runsAtOnceWhenCalledInGuiThread()
 {
     QFETCH(Mode, mode);
     QFETCH(int, cleanups);
@@ -169,7 +169,7 @@ void TestInvokeInGuiThread::runsAtOnceWhenCalledInGuiThread()
     QCOMPARE(tally.destroyed, 1);
 }
 
-void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode_data()
+void tst_InvokeInGuiThread::servesSeveralWorkersInEveryMode_data()
 {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<bool>("cleansUp");
@@ -180,7 +180,7 @@ void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode_data()
     QTest::newRow("wait to complete") << Mode::WaitToComplete << false;
 }
 
-void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode()
+void tst_InvokeInGuiThread::servesSeveralWorkersInEveryMode()
 {
     QFETCH(Mode, mode);
     QFETCH(bool, cleansUp);
@@ -204,7 +204,7 @@ void TestInvokeInGuiThread::servesSeveralWorkersInEveryMode()
     QCOMPARE(tally.cleanups.load(), cleansUp ? total : 0);
 }
 
-void TestInvokeInGuiThread::timedWaitFailsWhileGuiThreadIsBusyAndActionRunsLater()
+void tst_InvokeInGuiThread::timedWaitFailsWhileGuiThreadIsBusyAndActionRunsLater()
 {
     Tally tally;
     bool result = true;
@@ -221,7 +221,7 @@ void TestInvokeInGuiThread::timedWaitFailsWhileGuiThreadIsBusyAndActionRunsLater
     QCOMPARE(tally.destroyed, 1);
 }
 
-void TestInvokeInGuiThread::cleansUpOnceWhenTimeoutsRaceWithDelivery()
+void tst_InvokeInGuiThread::cleansUpOnceWhenTimeoutsRaceWithDelivery()
 {
     // Short limits: some waits end before the action has run and some after, so either thread may be the last
     // one done with an object.
@@ -240,7 +240,7 @@ void TestInvokeInGuiThread::cleansUpOnceWhenTimeoutsRaceWithDelivery()
     QCOMPARE(tally.cleanups.load(), total);
 }
 
-void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread_data()
+void tst_InvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread_data()
 {
     QTest::addColumn<unsigned long>("milliseconds");
 
@@ -249,7 +249,7 @@ void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread_data()
     QTest::newRow("unlimited wait") << ULONG_MAX;
 }
 
-void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread()
+void tst_InvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread()
 {
     QFETCH(unsigned long, milliseconds);
     Target target;
@@ -259,7 +259,7 @@ void TestInvokeInGuiThread::callsSlotAtOnceWhenAskedInGuiThread()
     QCOMPARE(target.hits, 2);
 }
 
-void TestInvokeInGuiThread::callsSlotForWorkers_data()
+void tst_InvokeInGuiThread::callsSlotForWorkers_data()
 {
     QTest::addColumn<unsigned long>("milliseconds");
 
@@ -268,7 +268,7 @@ void TestInvokeInGuiThread::callsSlotForWorkers_data()
     QTest::newRow("unlimited wait") << ULONG_MAX;
 }
 
-void TestInvokeInGuiThread::callsSlotForWorkers()
+void tst_InvokeInGuiThread::callsSlotForWorkers()
 {
     QFETCH(unsigned long, milliseconds);
     constexpr int workerCount = 3;
@@ -288,7 +288,7 @@ void TestInvokeInGuiThread::callsSlotForWorkers()
     QCOMPARE(falseResults.load(), 0);
 }
 
-void TestInvokeInGuiThread::skipsSlotOfTargetDeletedMeanwhile()
+void tst_InvokeInGuiThread::skipsSlotOfTargetDeletedMeanwhile()
 {
     Target::hitsOnAnyTarget = 0;
     auto* const doomed = new Target;
@@ -311,7 +311,7 @@ void TestInvokeInGuiThread::skipsSlotOfTargetDeletedMeanwhile()
     QCOMPARE(Target::hitsOnAnyTarget.load(), 1);
 }
 
-void TestInvokeInGuiThread::refusesSlotTakingArguments()
+void tst_InvokeInGuiThread::refusesSlotTakingArguments()
 {
     Target::hitsOnAnyTarget = 0;
     Target target;
@@ -320,5 +320,5 @@ void TestInvokeInGuiThread::refusesSlotTakingArguments()
     QCOMPARE(Target::hitsOnAnyTarget.load(), 0);
 }
 
-GQ_TEST_MAIN(TestInvokeInGuiThread)
+GQ_TEST_MAIN(tst_InvokeInGuiThread)
 #include "tst_invokeinguithread.moc"

@@ -166,7 +166,7 @@ public:
 
 } // namespace
 
-class TestNotifier : public QObject
+class tst_Notifier : public QObject
 {
     Q_OBJECT
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void usesEventNumbers1000And1001();
 };
 
-void TestNotifier::initializesNothingElseInsideAnInitializeThatSpinsTheLoop()
+void tst_Notifier::initializesNothingElseInsideAnInitializeThatSpinsTheLoop()
 {
     SpinningProbe first(QStringLiteral("first"));
     InitializationProbe second(QStringLiteral("second"));
@@ -204,7 +204,7 @@ void TestNotifier::initializesNothingElseInsideAnInitializeThatSpinsTheLoop()
     QCOMPARE(initializationLog.size(), 3);
 }
 
-void TestNotifier::keepsInitializingAfterAnInitializeFailed()
+void tst_Notifier::keepsInitializingAfterAnInitializeFailed()
 {
     ThrowingProbe failing(QStringLiteral("failing"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, failing.ensureInitializedNow());
@@ -213,19 +213,19 @@ void TestNotifier::keepsInitializingAfterAnInitializeFailed()
     QCOMPARE(initializationLog, QStringList{"later"});
 }
 
-void TestNotifier::init()
+void tst_Notifier::init()
 {
     initializationLog.clear();
     Receiver::callsOnAnyReceiver = 0;
     Receiver::destroyedCount = 0;
 }
 
-void TestNotifier::cleanup()
+void tst_Notifier::cleanup()
 {
     deliverPostedEvents();
 }
 
-void TestNotifier::notifierLivesInGuiThread()
+void tst_Notifier::notifierLivesInGuiThread()
 {
     Gq_Notifier* const notifier = Gq_Notifier::getInstance();
     QVERIFY(notifier);
@@ -234,7 +234,7 @@ void TestNotifier::notifierLivesInGuiThread()
     QCOMPARE(notifier->qObject(), notifier);
 }
 
-void TestNotifier::initializesOnceAfterConstructionThroughMostDerivedOverride()
+void tst_Notifier::initializesOnceAfterConstructionThroughMostDerivedOverride()
 {
     DerivedObjectProbe probe(QStringLiteral("probe"));
     QVERIFY(initializationLog.isEmpty());
@@ -247,7 +247,7 @@ void TestNotifier::initializesOnceAfterConstructionThroughMostDerivedOverride()
     QCOMPARE(initializationLog.size(), 1);
 }
 
-void TestNotifier::ensureInitializedNowRunsInitializeOnce()
+void tst_Notifier::ensureInitializedNowRunsInitializeOnce()
 {
     InitializationProbe probe(QStringLiteral("probe"));
     probe.ensureInitializedNow();
@@ -257,7 +257,7 @@ void TestNotifier::ensureInitializedNowRunsInitializeOnce()
     QCOMPARE(initializationLog.size(), 1);
 }
 
-void TestNotifier::neverInitializesObjectDeletedBeforeDelivery()
+void tst_Notifier::neverInitializesObjectDeletedBeforeDelivery()
 {
     auto* const probe = new DerivedObjectProbe(QStringLiteral("deleted"));
     delete probe;
@@ -265,7 +265,7 @@ void TestNotifier::neverInitializesObjectDeletedBeforeDelivery()
     QVERIFY(initializationLog.isEmpty());
 }
 
-void TestNotifier::initializesInConstructionOrderWhenAddressIsReused()
+void tst_Notifier::initializesInConstructionOrderWhenAddressIsReused()
 {
     // The event left by the first object must not initialize the third, built at the same address, ahead of
     // the second.
@@ -281,7 +281,7 @@ void TestNotifier::initializesInConstructionOrderWhenAddressIsReused()
     third->~InitializationProbe();
 }
 
-void TestNotifier::initializesObjectBuiltByWorkerInGuiThread()
+void tst_Notifier::initializesObjectBuiltByWorkerInGuiThread()
 {
     std::unique_ptr<InitializationProbe> probe;
     std::thread worker([&probe] { probe = std::make_unique<InitializationProbe>(QStringLiteral("worker")); });
@@ -290,14 +290,14 @@ void TestNotifier::initializesObjectBuiltByWorkerInGuiThread()
     QCOMPARE(probe->initializedIn, qApp->thread());
 }
 
-void TestNotifier::initializeMayBuildAndInitializeFurtherObjects()
+void tst_Notifier::initializeMayBuildAndInitializeFurtherObjects()
 {
     NestingProbe probe(QStringLiteral("outer"));
     deliverPostedEvents();
     QCOMPARE(initializationLog, (QStringList{QStringLiteral("outer"), QStringLiteral("outer/inner")}));
 }
 
-void TestNotifier::deliversQueuedCallsInOrderWithArgument()
+void tst_Notifier::deliversQueuedCallsInOrderWithArgument()
 {
     Receiver receiver;
     Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), 1);
@@ -313,7 +313,7 @@ void TestNotifier::deliversQueuedCallsInOrderWithArgument()
     QCOMPARE(receiver.calledIn, qApp->thread());
 }
 
-void TestNotifier::dropsQueuedCallForDeletedObject()
+void tst_Notifier::dropsQueuedCallForDeletedObject()
 {
     auto* const receiver = new Receiver;
     Gq_Notifier::appendSlotCall(receiver, SLOT(record(int)), 1);
@@ -323,14 +323,14 @@ void TestNotifier::dropsQueuedCallForDeletedObject()
     QCOMPARE(Receiver::callsOnAnyReceiver, 0);
 }
 
-void TestNotifier::acceptsCallQueuedFromInsideCalledSlot()
+void tst_Notifier::acceptsCallQueuedFromInsideCalledSlot()
 {
     Receiver receiver;
     Gq_Notifier::appendSlotCall(&receiver, SLOT(countDown(int)), 3);
     QTRY_COMPARE(receiver.values, (QList<int>{3, 2, 1, 0}));
 }
 
-void TestNotifier::deliversCallQueuedByWorkerInGuiThread()
+void tst_Notifier::deliversCallQueuedByWorkerInGuiThread()
 {
     Receiver receiver;
     std::thread worker([&receiver] { Gq_Notifier::appendSlotCall(&receiver, SLOT(record(int)), 7); });
@@ -339,7 +339,7 @@ void TestNotifier::deliversCallQueuedByWorkerInGuiThread()
     QCOMPARE(receiver.calledIn, qApp->thread());
 }
 
-void TestNotifier::queuesNothingForUnknownSlotOrNullObject()
+void tst_Notifier::queuesNothingForUnknownSlotOrNullObject()
 {
     EventTypeRecorder recorder;
     Gq_Notifier::getInstance()->installEventFilter(&recorder);
@@ -354,7 +354,7 @@ void TestNotifier::queuesNothingForUnknownSlotOrNullObject()
     QCOMPARE(Receiver::callsOnAnyReceiver, 0);
 }
 
-void TestNotifier::dropsCallOfSlotThatCannotTakeInt()
+void tst_Notifier::dropsCallOfSlotThatCannotTakeInt()
 {
     Receiver receiver;
     Gq_Notifier::appendSlotCall(&receiver, SLOT(takeObject(QObject*)), 1);
@@ -362,7 +362,7 @@ void TestNotifier::dropsCallOfSlotThatCannotTakeInt()
     QCOMPARE(Receiver::callsOnAnyReceiver, 0);
 }
 
-void TestNotifier::leavesNoConnectionsBehind()
+void tst_Notifier::leavesNoConnectionsBehind()
 {
     Receiver receiver;
     const int before = receiver.destroyedConnections();
@@ -374,7 +374,7 @@ void TestNotifier::leavesNoConnectionsBehind()
     QCOMPARE(receiver.destroyedConnections(), before);
 }
 
-void TestNotifier::usesEventNumbers1000And1001()
+void tst_Notifier::usesEventNumbers1000And1001()
 {
     EventTypeRecorder recorder;
     Gq_Notifier::getInstance()->installEventFilter(&recorder);
@@ -385,5 +385,5 @@ void TestNotifier::usesEventNumbers1000And1001()
     QCOMPARE(recorder.types, (QList<int>{1000, 1001}));
 }
 
-GQ_TEST_MAIN(TestNotifier)
+GQ_TEST_MAIN(tst_Notifier)
 #include "tst_notifier.moc"

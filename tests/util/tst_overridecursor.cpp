@@ -24,7 +24,7 @@ QString overrideShape()
 
 } // namespace
 
-class TestOverrideCursor : public QObject
+class tst_OverrideCursor : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void guardUnderNonGuiApplicationDoesNothing();
 };
 
-void TestOverrideCursor::nestedGuardsRestoreInReverseOrder()
+void tst_OverrideCursor::nestedGuardsRestoreInReverseOrder()
 {
     QGuiApplication app(appArgc, appArgv);
     {
@@ -56,7 +56,7 @@ void TestOverrideCursor::nestedGuardsRestoreInReverseOrder()
     QCOMPARE(overrideShape(), "none");
 }
 
-void TestOverrideCursor::guardMadeBeforeApplicationLeavesOthersCursorAlone()
+void tst_OverrideCursor::guardMadeBeforeApplicationLeavesOthersCursorAlone()
 {
     auto early = std::make_unique<Gq_WaitCursor>();
     QGuiApplication app(appArgc, appArgv);
@@ -69,14 +69,14 @@ void TestOverrideCursor::guardMadeBeforeApplicationLeavesOthersCursorAlone()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TestOverrideCursor::guardOutlivingItsApplicationRestoresNothing_data()
+void tst_OverrideCursor::guardOutlivingItsApplicationRestoresNothing_data()
 {
     QTest::addColumn<bool>("laterApplication");
     QTest::newRow("no application left") << false;
     QTest::newRow("a later application") << true;
 }
 
-void TestOverrideCursor::guardOutlivingItsApplicationRestoresNothing()
+void tst_OverrideCursor::guardOutlivingItsApplicationRestoresNothing()
 {
     QFETCH(bool, laterApplication);
     std::unique_ptr<Gq_WaitCursor> guard;
@@ -98,7 +98,7 @@ void TestOverrideCursor::guardOutlivingItsApplicationRestoresNothing()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TestOverrideCursor::guardUnderNonGuiApplicationDoesNothing()
+void tst_OverrideCursor::guardUnderNonGuiApplicationDoesNothing()
 {
     QCoreApplication app(appArgc, appArgv);
     Gq_WaitCursor wait;
@@ -106,7 +106,7 @@ void TestOverrideCursor::guardUnderNonGuiApplicationDoesNothing()
 
 int main(int argc, char** argv)
 {
-    TestOverrideCursor test;
+    tst_OverrideCursor test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -59,7 +59,7 @@ public Q_SLOTS:
 
 } // namespace
 
-class TestSignalSlot : public QObject
+class tst_SignalSlot : public QObject
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void callsInheritedSlotOfDerivedObject();
 };
 
-void TestSignalSlot::normalizesNames_data()
+void tst_SignalSlot::normalizesNames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("normalized");
@@ -90,14 +90,14 @@ void TestSignalSlot::normalizesNames_data()
     QTest::newRow("command name") << QByteArray("File-New") << "File-New";
 }
 
-void TestSignalSlot::normalizesNames()
+void tst_SignalSlot::normalizesNames()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, normalized);
     QCOMPARE(Gq_SignalSlot::normalizeName(name.constData()), normalized);
 }
 
-void TestSignalSlot::findsSlotsByName_data()
+void tst_SignalSlot::findsSlotsByName_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("signature"); // empty: not found
@@ -118,7 +118,7 @@ void TestSignalSlot::findsSlotsByName_data()
     QTest::newRow("empty") << QByteArray("") << QByteArray();
 }
 
-void TestSignalSlot::findsSlotsByName()
+void tst_SignalSlot::findsSlotsByName()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, signature);
@@ -133,7 +133,7 @@ void TestSignalSlot::findsSlotsByName()
     QCOMPARE(probe.metaObject()->method(id).methodType(), QMetaMethod::Slot);
 }
 
-void TestSignalSlot::findsSignalsByName_data()
+void tst_SignalSlot::findsSignalsByName_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("signature"); // empty: not found
@@ -147,7 +147,7 @@ void TestSignalSlot::findsSignalsByName_data()
     QTest::newRow("unknown") << QByteArray("missing()") << QByteArray();
 }
 
-void TestSignalSlot::findsSignalsByName()
+void tst_SignalSlot::findsSignalsByName()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, signature);
@@ -162,7 +162,7 @@ void TestSignalSlot::findsSignalsByName()
     QCOMPARE(probe.metaObject()->method(id).methodType(), QMetaMethod::Signal);
 }
 
-void TestSignalSlot::findsNothingOnNullObject()
+void tst_SignalSlot::findsNothingOnNullObject()
 {
     QCOMPARE(Gq_SignalSlot::getSlotId(nullptr, "deleteLater()"), -1);
     QCOMPARE(Gq_SignalSlot::getSignalId(nullptr, "destroyed()"), -1);
@@ -171,7 +171,7 @@ void TestSignalSlot::findsNothingOnNullObject()
     QCOMPARE(Gq_SignalSlot::getSignalId(&probe, nullptr), -1);
 }
 
-void TestSignalSlot::callsOnlySlotsTakingTheArgument_data()
+void tst_SignalSlot::callsOnlySlotsTakingTheArgument_data()
 {
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<bool>("pointerForm");
@@ -193,7 +193,7 @@ void TestSignalSlot::callsOnlySlotsTakingTheArgument_data()
     QTest::newRow("invokable method") << QByteArray("invokable()") << false << false;
 }
 
-void TestSignalSlot::callsOnlySlotsTakingTheArgument()
+void tst_SignalSlot::callsOnlySlotsTakingTheArgument()
 {
     QFETCH(QByteArray, method);
     QFETCH(bool, pointerForm);
@@ -215,7 +215,7 @@ void TestSignalSlot::callsOnlySlotsTakingTheArgument()
         QCOMPARE(probe.pointer, static_cast<void*>(&argumentObject));
 }
 
-void TestSignalSlot::refusesSignalWithoutEmittingIt()
+void tst_SignalSlot::refusesSignalWithoutEmittingIt()
 {
     Probe probe;
     QSignalSpy changedSpy(&probe, &Probe::changed);
@@ -227,7 +227,7 @@ void TestSignalSlot::refusesSignalWithoutEmittingIt()
     QCOMPARE(valueSpy.count(), 0);
 }
 
-void TestSignalSlot::refusesNullObjectAndBadNumbers()
+void tst_SignalSlot::refusesNullObjectAndBadNumbers()
 {
     Probe probe;
     const int slotId = Gq_SignalSlot::getSlotId(&probe, SLOT(onPlain()));
@@ -239,7 +239,7 @@ void TestSignalSlot::refusesNullObjectAndBadNumbers()
     QVERIFY(probe.calls.isEmpty());
 }
 
-void TestSignalSlot::callsInheritedSlotOfDerivedObject()
+void tst_SignalSlot::callsInheritedSlotOfDerivedObject()
 {
     DerivedProbe probe;
     // A number found on the base class stays valid for the derived object.
@@ -253,5 +253,5 @@ void TestSignalSlot::callsInheritedSlotOfDerivedObject()
     QCOMPARE(Gq_SignalSlot::getSlotId(&base, "onDerived()"), -1);
 }
 
-GQ_TEST_MAIN(TestSignalSlot)
+GQ_TEST_MAIN(tst_SignalSlot)
 #include "tst_signalslot.moc"

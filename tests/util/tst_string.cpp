@@ -4,7 +4,7 @@
 
 #include <string>
 
-class TestString : public QObject
+class tst_String : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void convertsBothWaysWithoutLoss();
 };
 
-void TestString::convertsBothWaysWithoutLoss_data()
+void tst_String::convertsBothWaysWithoutLoss_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -26,7 +26,7 @@ void TestString::convertsBothWaysWithoutLoss_data()
                                   << QByteArray("a\0b", 3);
 }
 
-void TestString::convertsBothWaysWithoutLoss()
+void tst_String::convertsBothWaysWithoutLoss()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -38,5 +38,5 @@ void TestString::convertsBothWaysWithoutLoss()
     QCOMPARE(Gq_String::convert(portText), text);
 }
 
-QTEST_GUILESS_MAIN(TestString)
+QTEST_GUILESS_MAIN(tst_String)
 #include "tst_string.moc"

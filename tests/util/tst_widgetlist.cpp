@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class TestWidgetList : public QObject
+class tst_WidgetList : public QObject
 {
     Q_OBJECT
 
@@ -40,14 +40,14 @@ private:
     QStringList m_log;
 };
 
-void TestWidgetList::cleanup()
+void tst_WidgetList::cleanup()
 {
     m_widgets.clear();
     m_names.clear();
     m_log.clear();
 }
 
-QWidget* TestWidgetList::widget(const QString& name)
+QWidget* tst_WidgetList::widget(const QString& name)
 {
     for (const auto& existing : m_widgets) {
         if (m_names.value(existing.get()) == name)
@@ -58,7 +58,7 @@ QWidget* TestWidgetList::widget(const QString& name)
     return m_widgets.back().get();
 }
 
-void TestWidgetList::destroy(const QString& name)
+void tst_WidgetList::destroy(const QString& name)
 {
     for (auto& existing : m_widgets) {
         if (existing && m_names.value(existing.get()) == name)
@@ -66,14 +66,14 @@ void TestWidgetList::destroy(const QString& name)
     }
 }
 
-void TestWidgetList::record(Gq_WidgetList& list)
+void tst_WidgetList::record(Gq_WidgetList& list)
 {
     // Names are looked up by address only: a removed widget may be dying.
     connect(&list, &Gq_WidgetList::widgetAdded, &list, [this](QWidget* w) { m_log << "+" + m_names.value(w); });
     connect(&list, &Gq_WidgetList::widgetRemoved, &list, [this](QWidget* w) { m_log << "-" + m_names.value(w); });
 }
 
-QStringList TestWidgetList::contents(const Gq_WidgetList& list) const
+QStringList tst_WidgetList::contents(const Gq_WidgetList& list) const
 {
     QStringList names;
     for (Gq_WidgetList::const_iterator it = list.begin(); it != list.end(); ++it)
@@ -81,7 +81,7 @@ QStringList TestWidgetList::contents(const Gq_WidgetList& list) const
     return names;
 }
 
-void TestWidgetList::addsAtEitherEndAndAnnouncesEachAddition()
+void tst_WidgetList::addsAtEitherEndAndAnnouncesEachAddition()
 {
     Gq_WidgetList list;
     record(list);
@@ -98,7 +98,7 @@ void TestWidgetList::addsAtEitherEndAndAnnouncesEachAddition()
     QVERIFY(!list.contains(widget("e")));
 }
 
-void TestWidgetList::ignoresNullWidget()
+void tst_WidgetList::ignoresNullWidget()
 {
     Gq_WidgetList list;
     record(list);
@@ -110,7 +110,7 @@ void TestWidgetList::ignoresNullWidget()
     QVERIFY(m_log.isEmpty());
 }
 
-void TestWidgetList::removeErasesFirstOccurrenceOnly()
+void tst_WidgetList::removeErasesFirstOccurrenceOnly()
 {
     Gq_WidgetList list;
     list.push_back(widget("a"));
@@ -125,7 +125,7 @@ void TestWidgetList::removeErasesFirstOccurrenceOnly()
     QCOMPARE(m_log, QStringList({"-a"}));
 }
 
-void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget_data()
+void tst_WidgetList::forgetsEveryOccurrenceOfDestroyedWidget_data()
 {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("left");
@@ -136,7 +136,7 @@ void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget_data()
     QTest::newRow("only entry") << QStringList{"a"} << QStringList{} << QStringList{"-a"};
 }
 
-void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
+void tst_WidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
 {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, left);
@@ -157,7 +157,7 @@ void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
     QVERIFY(!listedWhenAnnounced);
 }
 
-void TestWidgetList::keepsWatchingRemainingOccurrenceAfterRemove()
+void tst_WidgetList::keepsWatchingRemainingOccurrenceAfterRemove()
 {
     Gq_WidgetList list;
     list.push_back(widget("a"));
@@ -171,7 +171,7 @@ void TestWidgetList::keepsWatchingRemainingOccurrenceAfterRemove()
     QCOMPARE(m_log, QStringList({"-a", "-a"}));
 }
 
-void TestWidgetList::clearEmptiesThenAnnouncesFormerWidgetsInOrder()
+void tst_WidgetList::clearEmptiesThenAnnouncesFormerWidgetsInOrder()
 {
     Gq_WidgetList list;
     list.push_back(widget("a"));
@@ -188,7 +188,7 @@ void TestWidgetList::clearEmptiesThenAnnouncesFormerWidgetsInOrder()
     QCOMPARE(sizesWhenAnnounced, QList<unsigned int>({0, 0, 0}));
 }
 
-void TestWidgetList::clearSkipsWidgetDeletedByReceiver()
+void tst_WidgetList::clearSkipsWidgetDeletedByReceiver()
 {
     Gq_WidgetList list;
     list.push_back(widget("a"));
@@ -201,7 +201,7 @@ void TestWidgetList::clearSkipsWidgetDeletedByReceiver()
     QCOMPARE(m_log, QStringList({"-a"}));
 }
 
-void TestWidgetList::copyHoldsTheSameWidgetsAndWatchesThem()
+void tst_WidgetList::copyHoldsTheSameWidgetsAndWatchesThem()
 {
     Gq_WidgetList original;
     original.push_back(widget("a"));
@@ -215,7 +215,7 @@ void TestWidgetList::copyHoldsTheSameWidgetsAndWatchesThem()
     QCOMPARE(contents(original), QStringList({"b"}));
 }
 
-void TestWidgetList::assignmentAnnouncesRemovalsThenAdditions()
+void tst_WidgetList::assignmentAnnouncesRemovalsThenAdditions()
 {
     Gq_WidgetList source;
     source.push_back(widget("a"));
@@ -232,7 +232,7 @@ void TestWidgetList::assignmentAnnouncesRemovalsThenAdditions()
     QCOMPARE(contents(target), QStringList({"a"}));
 }
 
-void TestWidgetList::selfAssignmentKeepsContents()
+void tst_WidgetList::selfAssignmentKeepsContents()
 {
     Gq_WidgetList list;
     list.push_back(widget("a"));
@@ -246,7 +246,7 @@ void TestWidgetList::selfAssignmentKeepsContents()
     QVERIFY(m_log.isEmpty());
 }
 
-void TestWidgetList::destructionAnnouncesRemovals()
+void tst_WidgetList::destructionAnnouncesRemovals()
 {
     auto list = std::make_unique<Gq_WidgetList>();
     list->push_back(widget("a"));
@@ -260,5 +260,5 @@ void TestWidgetList::destructionAnnouncesRemovals()
     QCOMPARE(announced, QStringList({"a", "b"}));
 }
 
-GQ_TEST_MAIN(TestWidgetList)
+GQ_TEST_MAIN(tst_WidgetList)
 #include "tst_widgetlist.moc"

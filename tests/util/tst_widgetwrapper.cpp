@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class TestWidgetWrapper : public QObject
+class tst_WidgetWrapper : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private:
     static void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-void TestWidgetWrapper::keepsConstructionArguments()
+void tst_WidgetWrapper::keepsConstructionArguments()
 {
     QWidget widget;
     QObject parent;
@@ -47,14 +47,14 @@ void TestWidgetWrapper::keepsConstructionArguments()
     wrapper->setWidgetOwnerFlag(false);
 }
 
-void TestWidgetWrapper::destructionDeletesWidgetOnlyWhenOwner_data()
+void tst_WidgetWrapper::destructionDeletesWidgetOnlyWhenOwner_data()
 {
     QTest::addColumn<bool>("owner");
     QTest::newRow("owner") << true;
     QTest::newRow("not owner") << false;
 }
 
-void TestWidgetWrapper::destructionDeletesWidgetOnlyWhenOwner()
+void tst_WidgetWrapper::destructionDeletesWidgetOnlyWhenOwner()
 {
     QFETCH(bool, owner);
     auto* widget = new QWidget;
@@ -70,7 +70,7 @@ void TestWidgetWrapper::destructionDeletesWidgetOnlyWhenOwner()
     delete watched.data();
 }
 
-void TestWidgetWrapper::forgetsWidgetDestroyedFirst()
+void tst_WidgetWrapper::forgetsWidgetDestroyedFirst()
 {
     auto* widget = new QWidget;
     Gq_WidgetWrapper wrapper(widget, true, false);
@@ -89,7 +89,7 @@ void TestWidgetWrapper::forgetsWidgetDestroyedFirst()
     QCOMPARE(wrapper.getWidget(), nullptr);
 }
 
-void TestWidgetWrapper::autoDeleteDeletesWrapperFromEventLoop()
+void tst_WidgetWrapper::autoDeleteDeletesWrapperFromEventLoop()
 {
     auto* widget = new QWidget;
     QPointer<Gq_WidgetWrapper> wrapper = new Gq_WidgetWrapper(widget, true, true);
@@ -104,14 +104,14 @@ void TestWidgetWrapper::autoDeleteDeletesWrapperFromEventLoop()
     QVERIFY(wrapper.isNull());
 }
 
-void TestWidgetWrapper::replacementDeletesOldWidgetOnlyWhenOwner_data()
+void tst_WidgetWrapper::replacementDeletesOldWidgetOnlyWhenOwner_data()
 {
     QTest::addColumn<bool>("owner");
     QTest::newRow("owner") << true;
     QTest::newRow("not owner") << false;
 }
 
-void TestWidgetWrapper::replacementDeletesOldWidgetOnlyWhenOwner()
+void tst_WidgetWrapper::replacementDeletesOldWidgetOnlyWhenOwner()
 {
     QFETCH(bool, owner);
     QPointer<QWidget> first = new QWidget;
@@ -130,7 +130,7 @@ void TestWidgetWrapper::replacementDeletesOldWidgetOnlyWhenOwner()
     QCOMPARE(wrapper.getWidget(), nullptr);
 }
 
-void TestWidgetWrapper::settingHeldWidgetKeepsItAlive()
+void tst_WidgetWrapper::settingHeldWidgetKeepsItAlive()
 {
     QPointer<QWidget> widget = new QWidget;
     {
@@ -142,7 +142,7 @@ void TestWidgetWrapper::settingHeldWidgetKeepsItAlive()
     QVERIFY(widget.isNull());
 }
 
-void TestWidgetWrapper::deletingChildWrapperOfOwnedWidgetIsSafe()
+void tst_WidgetWrapper::deletingChildWrapperOfOwnedWidgetIsSafe()
 {
     // The widget's destruction deletes the wrapper among its children, while the widget is half destroyed.
     auto* widget = new QWidget;
@@ -152,5 +152,5 @@ void TestWidgetWrapper::deletingChildWrapperOfOwnedWidgetIsSafe()
     QVERIFY(wrapper.isNull());
 }
 
-GQ_TEST_MAIN(TestWidgetWrapper)
+GQ_TEST_MAIN(tst_WidgetWrapper)
 #include "tst_widgetwrapper.moc"

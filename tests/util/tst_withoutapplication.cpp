@@ -54,7 +54,7 @@ char* applicationArgv[] = {applicationName, nullptr};
 
 } // namespace
 
-class TestWithoutApplication : public QObject
+class tst_WithoutApplication : public QObject
 {
     Q_OBJECT
 
@@ -67,12 +67,12 @@ private Q_SLOTS:
     void invokesOnlyInLoadingThreadWithoutApplication();
 };
 
-void TestWithoutApplication::init()
+void tst_WithoutApplication::init()
 {
     initializations = 0;
 }
 
-void TestWithoutApplication::neverInitializesObjectBuiltBeforeApplication()
+void tst_WithoutApplication::neverInitializesObjectBuiltBeforeApplication()
 {
     QCoreApplication application(applicationArgc, applicationArgv);
     builtBeforeApplication->ensureInitializedNow();
@@ -84,7 +84,7 @@ void TestWithoutApplication::neverInitializesObjectBuiltBeforeApplication()
     QCOMPARE(initializations, 1);
 }
 
-void TestWithoutApplication::doesNothingWhileNoApplicationExists()
+void tst_WithoutApplication::doesNothingWhileNoApplicationExists()
 {
     QVERIFY(!QCoreApplication::instance());
     QVERIFY(!Gq_Notifier::getInstance());
@@ -96,7 +96,7 @@ void TestWithoutApplication::doesNothingWhileNoApplicationExists()
     QCOMPARE(receiver.pings, 0);
 }
 
-void TestWithoutApplication::laterApplicationGetsItsOwnNotifier()
+void tst_WithoutApplication::laterApplicationGetsItsOwnNotifier()
 {
     Probe builtBetweenApplications;
     QCoreApplication application(applicationArgc, applicationArgv);
@@ -113,7 +113,7 @@ void TestWithoutApplication::laterApplicationGetsItsOwnNotifier()
     QCOMPARE(receiver.pings, 1);
 }
 
-void TestWithoutApplication::invokesOnlyInLoadingThreadWithoutApplication()
+void tst_WithoutApplication::invokesOnlyInLoadingThreadWithoutApplication()
 {
     QVERIFY(!QCoreApplication::instance());
     Invocation here;
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     // Built before any application object exists, as a global object of a program would be.
     Probe probe;
     builtBeforeApplication = &probe;
-    TestWithoutApplication test;
+    tst_WithoutApplication test;
     return QTest::qExec(&test, argc, argv);
 }
 

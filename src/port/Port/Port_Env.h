@@ -12,7 +12,8 @@ public:
     static const char* GetEnv(const char* name);
 
     // Full path of the first installation file <root>/data/<relative> (or <root>/doc/<relative>) that is a
-    // readable regular file, over the installation roots in order; empty when there is none.
+    // readable regular file, over the installation roots in order and then the library's own installed data
+    // (<prefix>/share/Gq, found from where the library was loaded); empty when there is none.
     static std::string GetDataFileName(const std::string& relative);
     static std::string GetDocFileName(const std::string& relative);
 
