@@ -33,4 +33,7 @@ extern QWidget* (*documentMainFrame)();
 // Opens a file in the document application; false when there is none.
 extern bool (*openDocumentFile)(const QString& fileName);
 
+// Opens an address in the web browser through the help manager; false when it could not be started.
+extern bool (*runWebBrowser)(const QString& url);
+
 } // namespace Gq_LibraryHooks
