@@ -13,7 +13,7 @@ class Gq_KeyboardMonitorPrivate;
 /**
  * @brief The process-wide observer of the keyboard.
  *
- * The monitor watches every key event the application object delivers. It keeps the set of keys held down,
+ * The monitor watches every key event the application object delivers to a widget. It keeps the set of keys held down,
  * reports presses of the Caps Lock, Num Lock and Scroll Lock keys through stateChanged() (from the event loop,
  * once the window system has switched the toggle), tells whether a toggle is on or a key is down, and translates
  * between Qt::Key values and their names ("Key_A", "Key_F1", "Key_Prior", ...).

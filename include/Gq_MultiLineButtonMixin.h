@@ -4,6 +4,7 @@
 #include "Gq_Export.h"
 
 #include <QString>
+#include <QStyle>
 
 #include <memory>
 
@@ -40,8 +41,13 @@ public:
     QString getTextAsSet() const;
 
 protected:
-    /** @param button the button the mixin belongs to (the object itself) */
-    explicit Gq_MultiLineButtonMixin(QAbstractButton* button);
+    /**
+     * @brief Gives the button its multi-line style and a size policy that lets it narrow and grow in height.
+     * @param button the button the mixin belongs to (the object itself)
+     * @param contents the kind of button, for measuring the room beside its text (CT_PushButton, CT_CheckBox or
+     * CT_RadioButton)
+     */
+    Gq_MultiLineButtonMixin(QAbstractButton* button, QStyle::ContentsType contents);
 
     /**
      * @brief Measures the text: line spacing, width of a space, of the whole text and of each word.
@@ -58,15 +64,19 @@ protected:
     void setMultiLineButtonStyle(Gq_MultiLineButtonStyle* style);
     Gq_MultiLineButtonStyle* getMultiLineButtonStyle() const;
 
+    /** @return The room beside the text: margins, and the indicator with its spacing. */
+    int getReservedWidth() const;
     /** @brief Measures the text and shows it wrapped to the button's width. */
-    void setMultiLineText(const QString& text, int reservedWidth);
+    void setMultiLineText(const QString& text);
     /** @brief Shows the measured text wrapped to the width, without measuring again. */
     void rewrapMultiLineText(int width);
     /**
      * @brief Takes a text set through the toolkit button's own setText() (which the mixin cannot intercept) as a
      * new text as set.
      */
-    void adoptTextSetBehindOurBack(int reservedWidth);
+    void adoptTextSetBehindOurBack();
+    /** @brief For the button's resizeEvent(): takes up a text set behind its back and wraps to the new width. */
+    void multiLineResized(int width);
     /** @return The room beside the text plus the widest word (the whole text when it has no words). */
     int multiLineMinimumWidth() const;
     /** @return The larger of the wrapped lines' height at that width and the size hint's height. */

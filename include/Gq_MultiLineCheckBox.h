@@ -41,8 +41,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
-    void init(const char* name);
-    /** The room beside the text: margins, and the indicator with its spacing. */
-    int reservedWidth() const;
 };

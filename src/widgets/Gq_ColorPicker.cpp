@@ -328,7 +328,7 @@ bool Gq_ColorPicker::saveCustomColors()
         }
     }
     if (!written) {
-        qCWarning(gqWidgets) << "The custom colours could not be saved in" << store.getStorePath();
+        qCWarning(gqWidgets, "The custom colours could not be saved in %s", qUtf8Printable(store.getStorePath()));
         return false;
     }
     state.lastStored = state.colors;
@@ -370,7 +370,7 @@ void Gq_ColorPicker::showPopup()
             });
             if (removable) {
                 button->setContextMenuPolicy(Qt::CustomContextMenu);
-                connect(button, &QWidget::customContextMenuRequested, this, [this, popup, color = entry.color] {
+                connect(button, &QWidget::customContextMenuRequested, this, [popup, color = entry.color] {
                     QMenu menu(popup);
                     const QAction* remove = menu.addAction(tr("Remove Custom Colour"));
                     if (menu.exec(QCursor::pos()) != remove)

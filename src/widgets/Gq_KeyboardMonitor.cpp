@@ -473,7 +473,7 @@ bool Gq_KeyboardMonitor::eventFilter(QObject* watched, QEvent* event)
     const State state = lockStateOf(key);
     if (state != NoState && !keyEvent->isAutoRepeat()) {
         d->trackedToggles[state] = !d->trackedToggles[state];
-        qCDebug(gqWidgets) << "lock key pressed:" << getKeyName(Qt::Key(key));
+        qCDebug(gqWidgets, "lock key pressed: %s", qUtf8Printable(getKeyName(Qt::Key(key))));
         // The window system switches the toggle around this press; listeners ask for it from the event loop.
         Gq_Notifier::appendSlotCall(this, SLOT(onStateChange(int)), state);
     }

@@ -33,10 +33,10 @@ public Q_SLOTS:
         if (Gq_LibraryHooks::runWebBrowser) {
             // The help manager reports its own failures.
             if (!Gq_LibraryHooks::runWebBrowser(url))
-                qCWarning(gqWidgets) << "No web browser could be started for" << url;
+                qCWarning(gqWidgets, "No web browser could be started for %s", qUtf8Printable(url));
             return;
         }
-        qCWarning(gqWidgets) << "No web browser is available for" << url;
+        qCWarning(gqWidgets, "No web browser is available for %s", qUtf8Printable(url));
         // The address is outside data: shown as written, never as markup.
         Gq_MessageBox::warning(
             Qt::convertFromPlainText(Gq_LinkLabel::tr("No web browser is available to open %1.").arg(url)),

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
         int width;
     };
 
-    QAbstractButton* button;
+    QAbstractButton* button = nullptr;
+    QStyle::ContentsType contents = QStyle::CT_PushButton;
     std::unique_ptr<Gq_MultiLineButtonStyle> style;
     QString textAsSet;
     std::vector<Word> words;
@@ -60,10 +62,17 @@ public:
     }
 };
 
-Gq_MultiLineButtonMixin::Gq_MultiLineButtonMixin(QAbstractButton* button)
+Gq_MultiLineButtonMixin::Gq_MultiLineButtonMixin(QAbstractButton* button, QStyle::ContentsType contents)
     : d(new Gq_MultiLineButtonMixinPrivate)
 {
     d->button = button;
+    d->contents = contents;
+    setMultiLineButtonStyle(new Gq_MultiLineButtonStyle(d->indicatorAlignment));
+    // Narrower than its text on one line is fine: the label wraps, and the height follows the width.
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    button->setSizePolicy(policy);
 }
 
 Gq_MultiLineButtonMixin::~Gq_MultiLineButtonMixin() = default;
@@ -121,9 +130,24 @@ Gq_MultiLineButtonStyle* Gq_MultiLineButtonMixin::getMultiLineButtonStyle() cons
     return d->style.get();
 }
 
-void Gq_MultiLineButtonMixin::setMultiLineText(const QString& text, int reservedWidth)
+int Gq_MultiLineButtonMixin::getReservedWidth() const
 {
-    initMultiLineTextData(nullptr, reservedWidth, text);
+    QStyleOptionButton option;
+    option.initFrom(d->button);
+    option.icon = d->button->icon();
+    option.iconSize = d->button->iconSize();
+    // A push button is probed without text, since some styles give a button with text a minimum width, which is
+    // no margin; a check box or radio button with one letter, since styles add the spacing between indicator and
+    // label only when there is a label.
+    if (d->contents != QStyle::CT_PushButton)
+        option.text = QStringLiteral("x");
+    const QSize contents(0, d->button->fontMetrics().height());
+    return d->button->style()->sizeFromContents(d->contents, &option, contents, d->button).width();
+}
+
+void Gq_MultiLineButtonMixin::setMultiLineText(const QString& text)
+{
+    initMultiLineTextData(nullptr, getReservedWidth(), text);
     rewrapMultiLineText(d->button->width());
     d->button->updateGeometry();
 }
@@ -141,11 +165,17 @@ void Gq_MultiLineButtonMixin::rewrapMultiLineText(int width)
     d->rewrapping = false;
 }
 
-void Gq_MultiLineButtonMixin::adoptTextSetBehindOurBack(int reservedWidth)
+void Gq_MultiLineButtonMixin::adoptTextSetBehindOurBack()
 {
     const QString current = d->button->QAbstractButton::text();
     if (current != d->shownText && !d->rewrapping)
-        setMultiLineText(current, reservedWidth);
+        setMultiLineText(current);
+}
+
+void Gq_MultiLineButtonMixin::multiLineResized(int width)
+{
+    adoptTextSetBehindOurBack();
+    rewrapMultiLineText(width);
 }
 
 int Gq_MultiLineButtonMixin::multiLineMinimumWidth() const

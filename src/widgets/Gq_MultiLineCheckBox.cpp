@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MultiLineCheckBox.h"
 
-#include "Gq_MultiLineButtonStyle.h"
-
 #include <QResizeEvent>
-#include <QStyleOptionButton>
 
 Gq_MultiLineCheckBox::Gq_MultiLineCheckBox(QWidget* parent, const char* name)
     : QCheckBox(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_CheckBox)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
 }
 
 Gq_MultiLineCheckBox::Gq_MultiLineCheckBox(const QString& text, QWidget* parent, const char* name)
     : QCheckBox(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_CheckBox)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
     setText(text);
 }
 
@@ -27,20 +24,9 @@ Gq_MultiLineCheckBox::~Gq_MultiLineCheckBox()
     setStyle(nullptr);
 }
 
-void Gq_MultiLineCheckBox::init(const char* name)
-{
-    setObjectName(QLatin1String(name));
-    setMultiLineButtonStyle(new Gq_MultiLineButtonStyle(getIndicatorAlignment()));
-    // Narrower than its text on one line is fine: the label wraps, and the height follows the width.
-    QSizePolicy policy = sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
 void Gq_MultiLineCheckBox::setText(const QString& text)
 {
-    setMultiLineText(text, reservedWidth());
+    setMultiLineText(text);
 }
 
 int Gq_MultiLineCheckBox::heightForWidth(int width) const
@@ -60,22 +46,12 @@ void Gq_MultiLineCheckBox::setIndicatorAlignment(int indicatorAlignment)
 
 void Gq_MultiLineCheckBox::resizeEvent(QResizeEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
-    rewrapMultiLineText(event->size().width());
+    multiLineResized(event->size().width());
     QCheckBox::resizeEvent(event);
 }
 
 void Gq_MultiLineCheckBox::paintEvent(QPaintEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
+    adoptTextSetBehindOurBack();
     QCheckBox::paintEvent(event);
-}
-
-int Gq_MultiLineCheckBox::reservedWidth() const
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    // A one-letter probe: styles add the spacing between indicator and label only when there is a label.
-    option.text = QStringLiteral("x");
-    return style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(0, fontMetrics().height()), this).width();
 }

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MultiLinePushButton.h"
 
-#include "Gq_MultiLineButtonStyle.h"
-
 #include <QResizeEvent>
-#include <QStyleOptionButton>
 
 Gq_MultiLinePushButton::Gq_MultiLinePushButton(QWidget* parent, const char* name)
     : QPushButton(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_PushButton)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
 }
 
 Gq_MultiLinePushButton::Gq_MultiLinePushButton(const QString& text, QWidget* parent, const char* name)
     : QPushButton(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_PushButton)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
     setText(text);
 }
 
@@ -27,20 +24,9 @@ Gq_MultiLinePushButton::~Gq_MultiLinePushButton()
     setStyle(nullptr);
 }
 
-void Gq_MultiLinePushButton::init(const char* name)
-{
-    setObjectName(QLatin1String(name));
-    setMultiLineButtonStyle(new Gq_MultiLineButtonStyle(getIndicatorAlignment()));
-    // Narrower than its text on one line is fine: the label wraps, and the height follows the width.
-    QSizePolicy policy = sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
 void Gq_MultiLinePushButton::setText(const QString& text)
 {
-    setMultiLineText(text, reservedWidth());
+    setMultiLineText(text);
 }
 
 int Gq_MultiLinePushButton::heightForWidth(int width) const
@@ -61,22 +47,12 @@ QSize Gq_MultiLinePushButton::sizeHint() const
 
 void Gq_MultiLinePushButton::resizeEvent(QResizeEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
-    rewrapMultiLineText(event->size().width());
+    multiLineResized(event->size().width());
     QPushButton::resizeEvent(event);
 }
 
 void Gq_MultiLinePushButton::paintEvent(QPaintEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
+    adoptTextSetBehindOurBack();
     QPushButton::paintEvent(event);
-}
-
-int Gq_MultiLinePushButton::reservedWidth() const
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    // No text in the probe: some styles give a button with text a minimum width, which is no margin.
-    option.text.clear();
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, fontMetrics().height()), this).width();
 }

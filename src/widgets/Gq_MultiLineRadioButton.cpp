@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MultiLineRadioButton.h"
 
-#include "Gq_MultiLineButtonStyle.h"
-
 #include <QResizeEvent>
-#include <QStyleOptionButton>
 
 Gq_MultiLineRadioButton::Gq_MultiLineRadioButton(QWidget* parent, const char* name)
     : QRadioButton(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_RadioButton)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
 }
 
 Gq_MultiLineRadioButton::Gq_MultiLineRadioButton(const QString& text, QWidget* parent, const char* name)
     : QRadioButton(parent)
-    , Gq_MultiLineButtonMixin(this)
+    , Gq_MultiLineButtonMixin(this, QStyle::CT_RadioButton)
 {
-    init(name);
+    setObjectName(QLatin1String(name));
     setText(text);
 }
 
@@ -27,20 +24,9 @@ Gq_MultiLineRadioButton::~Gq_MultiLineRadioButton()
     setStyle(nullptr);
 }
 
-void Gq_MultiLineRadioButton::init(const char* name)
-{
-    setObjectName(QLatin1String(name));
-    setMultiLineButtonStyle(new Gq_MultiLineButtonStyle(getIndicatorAlignment()));
-    // Narrower than its text on one line is fine: the label wraps, and the height follows the width.
-    QSizePolicy policy = sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
-
 void Gq_MultiLineRadioButton::setText(const QString& text)
 {
-    setMultiLineText(text, reservedWidth());
+    setMultiLineText(text);
 }
 
 int Gq_MultiLineRadioButton::heightForWidth(int width) const
@@ -60,22 +46,12 @@ void Gq_MultiLineRadioButton::setIndicatorAlignment(int indicatorAlignment)
 
 void Gq_MultiLineRadioButton::resizeEvent(QResizeEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
-    rewrapMultiLineText(event->size().width());
+    multiLineResized(event->size().width());
     QRadioButton::resizeEvent(event);
 }
 
 void Gq_MultiLineRadioButton::paintEvent(QPaintEvent* event)
 {
-    adoptTextSetBehindOurBack(reservedWidth());
+    adoptTextSetBehindOurBack();
     QRadioButton::paintEvent(event);
-}
-
-int Gq_MultiLineRadioButton::reservedWidth() const
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    // A one-letter probe: styles add the spacing between indicator and label only when there is a label.
-    option.text = QStringLiteral("x");
-    return style()->sizeFromContents(QStyle::CT_RadioButton, &option, QSize(0, fontMetrics().height()), this).width();
 }

@@ -60,9 +60,10 @@ private:
 void tst_Gq_KeyboardMonitor::initTestCase()
 {
     if (qEnvironmentVariableIsSet("GQ_XVFB_MISSING"))
-        QSKIP("Xvfb is not installed (no xvfb-run): the X11 keyboard tests need a private X server");
+        return QTest::qSkip("Xvfb is not installed (no xvfb-run): the X11 keyboard tests need a private X server",
+                            __FILE__, __LINE__);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("the X11 keyboard tests need Qt's xcb platform");
+        return QTest::qSkip("the X11 keyboard tests need Qt's xcb platform", __FILE__, __LINE__);
     m_display = qtDisplay();
     QVERIFY(m_display);
     Gq_KeyboardMonitor::getInstance();
@@ -149,7 +150,7 @@ void tst_Gq_KeyboardMonitor::realCapsLockPressIsCountedOnce()
     edit.show();
     edit.activateWindow();
     if (!QTest::qWaitForWindowActive(&edit))
-        QSKIP("the X server gave the test window no focus");
+        return QTest::qSkip("the X server gave the test window no focus", __FILE__, __LINE__);
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     QSignalSpy changes(monitor, &Gq_KeyboardMonitor::stateChanged);
     const bool before = monitor->isStateEnabled(Gq_KeyboardMonitor::CapsLockState);
