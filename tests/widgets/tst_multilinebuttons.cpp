@@ -169,15 +169,30 @@ void tst_Gq_MultiLineButtons::indicatorAtTheTop()
     option.initFrom(&box);
     option.rect = QRect(0, 0, 90, 200);
     const QRect top = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-    QCOMPARE(top.top(), 0);
+    const int besideFirstLine = qMax(0, (box.fontMetrics().height() - top.height()) / 2);
+    QCOMPARE(top.top(), besideFirstLine);
     box.setIndicatorAlignment(Gq_MultiLineButtonMixin::IndicatorCentered);
     QCOMPARE(box.getIndicatorAlignment(), int(Gq_MultiLineButtonMixin::IndicatorCentered));
     const QRect centred = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
     QVERIFY2(centred.top() > 50, qPrintable(QString::number(centred.top())));
 
+    // Drawn that way too: the indicator in the top corner, nothing in the bottom one.
+    box.setIndicatorAlignment(Gq_MultiLineButtonMixin::IndicatorTop);
+    const QImage drawn = box.grab().toImage();
+    const QRgb background = drawn.pixel(0, drawn.height() - 1);
+    const auto inkIn = [&](int y0, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < top.right(); ++x)
+                ink += drawn.pixel(x, y) != background;
+        return ink;
+    };
+    QVERIFY(inkIn(0, top.bottom()) > 0);
+    QCOMPARE(inkIn(drawn.height() - top.height() - 2, drawn.height()), 0);
+
     Gq_MultiLineRadioButton radio(sentence);
     const QRect radioTop = radio.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &radio);
-    QCOMPARE(radioTop.top(), 0);
+    QVERIFY2(radioTop.top() < box.fontMetrics().height(), qPrintable(QString::number(radioTop.top())));
 }
 
 void tst_Gq_MultiLineButtons::styleIsTheButtonsOwn()
