@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// The keyboard monitor and the insert-mode pane filter every event of the program: 1,000,000 QEvent::None
-// events sent through the application with both filters installed, beside the same events without them.
+// The keyboard monitor filters every event of the program: 1,000,000 QEvent::None events sent through the
+// application with the monitor (and with the monitor and an insert-mode pane, which adds no filter of its own to
+// the application), beside the same events without a filter and with a plain Qt filter that looks at nothing.
 
 #include "BenchApplication.h"
 
@@ -40,7 +41,36 @@ void BM_QtApplication_Send1000000NoneEvents(benchmark::State& state)
 }
 BENCHMARK(BM_QtApplication_Send1000000NoneEvents)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_GqKeyboardFilters_Send1000000NoneEvents(benchmark::State& state)
+// The plain Qt counterpart of a filter: one application event filter that looks at nothing.
+class PassingFilter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent*) override { return false; }
+};
+
+void BM_QtApplicationFilter_Send1000000NoneEvents(benchmark::State& state)
+{
+    PassingFilter filter;
+    secondsInGuiThread([&] {
+        removeKeyboardMonitor();
+        QCoreApplication::instance()->installEventFilter(&filter);
+    });
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread(sendNoneEvents));
+    secondsInGuiThread([&] { QCoreApplication::instance()->removeEventFilter(&filter); });
+}
+BENCHMARK(BM_QtApplicationFilter_Send1000000NoneEvents)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GqKeyboardMonitor_Send1000000NoneEvents(benchmark::State& state)
+{
+    secondsInGuiThread([] { Gq_KeyboardMonitor::getInstance(); });
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread(sendNoneEvents));
+    secondsInGuiThread(removeKeyboardMonitor);
+}
+BENCHMARK(BM_GqKeyboardMonitor_Send1000000NoneEvents)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GqKeyboardMonitorAndInsertPane_Send1000000NoneEvents(benchmark::State& state)
 {
     std::unique_ptr<Gq_TextEditInsertModeStatusPane> pane;
     secondsInGuiThread([&] {
@@ -54,6 +84,6 @@ void BM_GqKeyboardFilters_Send1000000NoneEvents(benchmark::State& state)
         removeKeyboardMonitor();
     });
 }
-BENCHMARK(BM_GqKeyboardFilters_Send1000000NoneEvents)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GqKeyboardMonitorAndInsertPane_Send1000000NoneEvents)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,7 +27,8 @@ class Gq_TextEditInsertModeStatusPanePrivate;
  * statusBar()->addPermanentWidget(pane);
  * @endcode
  *
- * @note GUI thread only. The pane filters the application's events from construction to destruction.
+ * @note GUI thread only. The pane follows the application's focus changes and filters the key events of the editor
+ * it follows; it puts no filter on the rest of the program.
  */
 class GQ_EXPORT Gq_TextEditInsertModeStatusPane : public Gq_KeyboardStateStatusPane
 {
@@ -49,6 +50,7 @@ public:
     QWidget* getTextEdit() const;
 
 protected:
+    /** Sees the followed editor's events: Insert toggles its overwrite mode and brings the pane up to date. */
     bool eventFilter(QObject* watched, QEvent* event) override;
     /** True without an editor, else whether the editor inserts (is not in overwrite mode). */
     bool isStateEnabled() const override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_TextEditInsertModeStatusPane.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -72,14 +72,24 @@ Gq_TextEditInsertModeStatusPane::Gq_TextEditInsertModeStatusPane(QWidget* parent
     , d(new Gq_TextEditInsertModeStatusPanePrivate)
 {
     livingPanes().push_back(this);
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    // Focus changes come from the application's signal and key presses from a filter on the followed editor
+    // alone, rather than from a filter on every event of the program.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    connect(app, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && old == d->editor)
+            disconnectTextEdit();
+        if (now && isTextEditor(now)) {
+            disconnectTextEdit();
+            connectTextEdit(now);
+        }
+        requestUpdate();
+    });
 }
 
 Gq_TextEditInsertModeStatusPane::~Gq_TextEditInsertModeStatusPane()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->removeEventFilter(this);
     auto& panes = livingPanes();
     panes.erase(std::remove(panes.begin(), panes.end(), this), panes.end());
     disconnectTextEdit();
@@ -107,29 +117,11 @@ QWidget* Gq_TextEditInsertModeStatusPane::getTextEdit() const
 
 bool Gq_TextEditInsertModeStatusPane::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here: the type decides before anything else is looked at.
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (isTextEditor(watched)) {
-            disconnectTextEdit();
-            connectTextEdit(static_cast<QWidget*>(watched));
-            requestUpdate();
-        }
-        break;
-    case QEvent::FocusOut:
-        if (watched == d->editor)
-            disconnectTextEdit();
+    // Only the followed editor's events pass here.
+    if (event->type() == QEvent::KeyPress && watched == d->editor && isInsertPress(static_cast<QKeyEvent*>(event))) {
+        if (livingPanes().front() == this && !isReadOnly(d->editor))
+            setOverwriting(d->editor, !isOverwriting(d->editor));
         requestUpdate();
-        break;
-    case QEvent::KeyPress:
-        if (watched == d->editor && isInsertPress(static_cast<QKeyEvent*>(event))) {
-            if (livingPanes().front() == this && !isReadOnly(d->editor))
-                setOverwriting(d->editor, !isOverwriting(d->editor));
-            requestUpdate();
-        }
-        break;
-    default:
-        break;
     }
     return Gq_KeyboardStateStatusPane::eventFilter(watched, event);
 }
@@ -156,11 +148,14 @@ void Gq_TextEditInsertModeStatusPane::connectTextEdit(QWidget* editor)
     d->editor = editor;
     d->editorDestroyed =
         connect(editor, &QObject::destroyed, this, &Gq_TextEditInsertModeStatusPane::onTextEditDestroyed);
+    editor->installEventFilter(this);
 }
 
 void Gq_TextEditInsertModeStatusPane::disconnectTextEdit()
 {
     if (d->editorDestroyed)
         disconnect(d->editorDestroyed);
+    if (d->editor)
+        d->editor->removeEventFilter(this);
     d->editor = nullptr;
 }
