@@ -1,6 +1,7 @@
 # Shared by scripts/test and scripts/demo: installs what the build needs, when it is missing.
 
-GQ_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-dejavu-core doxygen qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+GQ_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-dejavu-core\
+    doxygen qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libx11-dev xvfb xauth"
 
 gq_install_packages() {
     missing=""

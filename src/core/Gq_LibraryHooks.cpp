@@ -11,5 +11,6 @@ bool (*showHelpForWidget)(QWidget*) = nullptr;
 void (*showHelpContents)(const QString&) = nullptr;
 QWidget* (*documentMainFrame)() = nullptr;
 bool (*openDocumentFile)(const QString&) = nullptr;
+bool (*runWebBrowser)(const QString&) = nullptr;
 
 } // namespace Gq_LibraryHooks

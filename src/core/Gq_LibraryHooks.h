@@ -53,4 +53,7 @@ extern QWidget* (*documentMainFrame)();
 // Filled by the document/view subsystem (its application); called by the command manager's file drops.
 extern bool (*openDocumentFile)(const QString& fileName);
 
+// Opens an address in the web browser through the help manager; false when it could not be started.
+extern bool (*runWebBrowser)(const QString& url);
+
 } // namespace Gq_LibraryHooks

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#pragma once
+
+#include "Gq_Export.h"
+#include "Gq_MultiLineButtonMixin.h"
+
+#include <QPushButton>
+
+/**
+ * @brief A push button whose label wraps at word boundaries to the button's width.
+ *
+ * Layouts ask heightForWidth(), so the button grows a line at a time as it narrows.
+ *
+ * @code
+ * auto* apply = new Gq_MultiLinePushButton(tr("Apply the changes to every selected drawing"), page);
+ * layout->addWidget(apply);
+ * @endcode
+ *
+ * @note GUI thread only. Set the text through this class: QPushButton::setText() is not virtual, so a text set
+ * through a base pointer is only taken up (and wrapped) at the next resize or paint.
+ */
+class GQ_EXPORT Gq_MultiLinePushButton : public QPushButton, public Gq_MultiLineButtonMixin
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Gq_MultiLinePushButton)
+
+public:
+    explicit Gq_MultiLinePushButton(QWidget* parent = nullptr, const char* name = nullptr);
+    Gq_MultiLinePushButton(const QString& text, QWidget* parent = nullptr, const char* name = nullptr);
+    ~Gq_MultiLinePushButton() override;
+
+    /** @brief Measures the text and shows it wrapped to the current width. */
+    virtual void setText(const QString& text);
+    int heightForWidth(int width) const override;
+    /** @brief Room for the longest word: narrower than that, the label cannot wrap. */
+    QSize minimumSizeHint() const override;
+    /** @brief The toolkit's size hint, one line taller, so that a wrapped label has room. */
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#pragma once
+
+#include "Gq_Export.h"
+#include "Gq_MultiLineButtonMixin.h"
+
+#include <QRadioButton>
+
+/**
+ * @brief A radio button whose label wraps at word boundaries to the button's width.
+ *
+ * Layouts ask heightForWidth(), so the button grows a line at a time as it narrows.
+ *
+ * @code
+ * auto* option = new Gq_MultiLineRadioButton(tr("Keep the layers of the imported drawing as they are"), page);
+ * layout->addWidget(option);
+ * @endcode
+ *
+ * @note GUI thread only. Set the text through this class: QRadioButton::setText() is not virtual, so a text set
+ * through a base pointer is only taken up (and wrapped) at the next resize or paint.
+ */
+class GQ_EXPORT Gq_MultiLineRadioButton : public QRadioButton, public Gq_MultiLineButtonMixin
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(Gq_MultiLineRadioButton)
+
+public:
+    explicit Gq_MultiLineRadioButton(QWidget* parent = nullptr, const char* name = nullptr);
+    Gq_MultiLineRadioButton(const QString& text, QWidget* parent = nullptr, const char* name = nullptr);
+    ~Gq_MultiLineRadioButton() override;
+
+    /** @brief Measures the text and shows it wrapped to the current width. */
+    virtual void setText(const QString& text);
+    int heightForWidth(int width) const override;
+    /** @brief Room for the longest word: narrower than that, the label cannot wrap. */
+    QSize minimumSizeHint() const override;
+    /** @brief 0 puts the indicator at the top of a label of several lines; another value centres it. */
+    void setIndicatorAlignment(int indicatorAlignment);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+};

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// The link label: hover signals, cursor and tool tip follow the text, and one click opens the address once.
+
+#include "gqtest_main.h"
+#include "gqtest_modal.h"
+
+#include <Gq_LinkLabel.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+namespace {
+
+// A wide label, so that there is room beside its text.
+struct WideLink
+{
+    explicit WideLink(Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+        : label(QStringLiteral("Release notes"))
+    {
+        label.setAlignment(alignment);
+        label.resize(400, 30);
+        label.show();
+        textWidth = label.fontMetrics().horizontalAdvance(label.text());
+    }
+    Gq_LinkLabel label;
+    int textWidth = 0;
+};
+
+} // namespace
+
+class tst_Gq_LinkLabel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksLikeALink();
+    void hoverFollowsTheText_data();
+    void hoverFollowsTheText();
+    void oneClickOpensOnce();
+    void clickBesideTheTextOpensNothing();
+    void addressIsShownAsPlainText();
+    void constructors();
+};
+
+void tst_Gq_LinkLabel::looksLikeALink()
+{
+    Gq_LinkLabel label(QStringLiteral("link"));
+    QVERIFY(label.font().underline());
+    QCOMPARE(label.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(label.hasMouseTracking());
+    QCOMPARE(label.qObject(), static_cast<QObject*>(&label));
+}
+
+void tst_Gq_LinkLabel::hoverFollowsTheText_data()
+{
+    QTest::addColumn<bool>("rightAligned");
+    QTest::newRow("left-aligned") << false;
+    QTest::newRow("right-aligned") << true;
+}
+
+void tst_Gq_LinkLabel::hoverFollowsTheText()
+{
+    QFETCH(bool, rightAligned);
+    WideLink link(rightAligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    link.label.setToolTip(QStringLiteral("Opens the notes"));
+    QVERIFY(link.label.QLabel::toolTip().isEmpty()); // attached only while over the text
+    QSignalSpy over(&link.label, &Gq_LinkLabel::mouseOverLink);
+    QSignalSpy away(&link.label, &Gq_LinkLabel::mouseAwayFromLink);
+    const QPoint onText(rightAligned ? 400 - link.textWidth / 2 : link.textWidth / 2, 15);
+    const QPoint besideText(rightAligned ? 20 : 380, 15);
+
+    QTest::mouseMove(&link.label, onText);
+    QTRY_COMPARE(over.count(), 1);
+    QCOMPARE(link.label.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link.label.QLabel::toolTip(), QStringLiteral("Opens the notes"));
+    QTest::mouseMove(&link.label, onText + QPoint(1, 0));
+    QTest::mouseMove(&link.label, besideText);
+    QTRY_COMPARE(away.count(), 1);
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(link.label.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(link.label.QLabel::toolTip().isEmpty());
+    QCOMPARE(link.label.toolTip(), QStringLiteral("Opens the notes"));
+
+    // Leaving the widget altogether counts as leaving the text.
+    QTest::mouseMove(&link.label, onText);
+    QTRY_COMPARE(over.count(), 2);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&link.label, &leave);
+    QCOMPARE(away.count(), 2);
+}
+
+void tst_Gq_LinkLabel::oneClickOpensOnce()
+{
+    WideLink link;
+    link.label.setUrl(QStringLiteral("https://example.org/first"));
+    link.label.setUrl(QStringLiteral("https://example.org/notes"));
+    QCOMPARE(link.label.url(), QStringLiteral("https://example.org/notes"));
+    QSignalSpy clicked(&link.label, &Gq_LinkLabel::mouseClicked);
+    // No browser is hooked up in the test: each launch says so in a box, which counts the launches.
+    QStringList boxTexts;
+    GqTest::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxTexts << box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(answerer.answered(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxTexts.size(), 1);
+    QVERIFY(boxTexts.first().contains(QStringLiteral("https://example.org/notes")));
+    // The right button opens nothing.
+    QTest::mouseClick(&link.label, Qt::RightButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void tst_Gq_LinkLabel::clickBesideTheTextOpensNothing()
+{
+    WideLink link;
+    link.label.setUrl(QStringLiteral("https://example.org/notes"));
+    QSignalSpy clicked(&link.label, &Gq_LinkLabel::mouseClicked);
+    GqTest::ModalAnswerer answerer([](QWidget* modal) { modal->close(); });
+    QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth + 40, 15));
+    QCoreApplication::processEvents();
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(answerer.answered(), 0);
+    // Without an address a click on the text is only a click.
+    Gq_LinkLabel plain(QStringLiteral("no address"));
+    plain.show();
+    QSignalSpy plainClicked(&plain, &Gq_LinkLabel::mouseClicked);
+    QTest::mouseClick(&plain, Qt::LeftButton, Qt::NoModifier, QPoint(5, plain.height() / 2));
+    QCoreApplication::processEvents();
+    QCOMPARE(plainClicked.count(), 1);
+    QCOMPARE(answerer.answered(), 0);
+}
+
+void tst_Gq_LinkLabel::addressIsShownAsPlainText()
+{
+    WideLink link;
+    link.label.setUrl(QStringLiteral("https://example.org/?a=<b>bold</b>&x"));
+    QString shown;
+    GqTest::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY2(shown.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")), qPrintable(shown));
+}
+
+void tst_Gq_LinkLabel::constructors()
+{
+    QLineEdit buddy;
+    Gq_LinkLabel withBuddy(&buddy, QStringLiteral("&Address"), nullptr, "link");
+    QCOMPARE(withBuddy.buddy(), &buddy);
+    QCOMPARE(withBuddy.objectName(), QStringLiteral("link"));
+    Gq_LinkLabel empty(nullptr, "empty");
+    QVERIFY(empty.text().isEmpty());
+    QVERIFY(empty.url().isEmpty());
+}
+
+GQ_TEST_MAIN(tst_Gq_LinkLabel)
+#include "tst_linklabel.moc"
