@@ -12,6 +12,8 @@ class Gq_WidgetListPrivate;
 
 // A list of widgets in insertion order that forgets a widget as soon as it is destroyed and signals every
 // addition and removal. Null pointers are never stored; the same widget may be stored more than once.
+// A receiver of widgetRemoved() may delete the list: the announcements still due are then dropped, and an
+// assignment in progress stops. GUI thread only.
 class GQ_EXPORT Gq_WidgetList : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -172,6 +173,8 @@ private Q_SLOTS:
     void shiftF1ClickInToolBarShowsCommandHelp();
     void toolBarTipShowsCommandTexts_data();
     void toolBarTipShowsCommandTexts();
+    void toolBarTipSurvivesReceiverRebuildingToolBar_data();
+    void toolBarTipSurvivesReceiverRebuildingToolBar();
     void f1OverToolBarShowsToolButtonHelp();
     void associatesToolBarWidgetsWithCommands();
     void insertsToolBarSeparatorWidget();
@@ -824,6 +827,41 @@ void TestCmdManager::toolBarTipShowsCommandTexts()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(target, &leave);
     QCOMPARE(cleared.size(), 1);
+    QToolTip::hideText();
+}
+
+void TestCmdManager::toolBarTipSurvivesReceiverRebuildingToolBar_data()
+{
+    QTest::addColumn<bool>("wholeToolBar");
+    QTest::newRow("button deleted") << false;
+    QTest::newRow("tool bar deleted") << true;
+}
+
+void TestCmdManager::toolBarTipSurvivesReceiverRebuildingToolBar()
+{
+    QFETCH(bool, wholeToolBar);
+    const int id = manager()->defineCmd("t-rebuilt", "Rebuilt", "Status text", "Tip text");
+    Window window;
+    QPointer<QToolBar> toolBar = window.addToolBar("Tools");
+    QPointer<Gq_ToolButton> button = manager()->insertCmd(toolBar, id);
+    button->setEnabled(false);
+    QVERIFY(window.showActive());
+    QObject context;
+    connect(manager(), &Gq_CmdManager::cmdStatusLineAndToolTipTextRequested, &context, [&] {
+        if (wholeToolBar)
+            delete toolBar.data();
+        else
+            delete button.data();
+    });
+    QSignalSpy shown(manager(), &Gq_CmdManager::showStatusLineHelp);
+
+    const QPoint pos = button->geometry().center();
+    QHelpEvent tipEvent(QEvent::ToolTip, pos, toolBar->mapToGlobal(pos));
+    QApplication::sendEvent(toolBar, &tipEvent);
+
+    QVERIFY(button.isNull());
+    QCOMPARE(toolBar.isNull(), wholeToolBar);
+    QCOMPARE(shown.size(), 0);
     QToolTip::hideText();
 }
 
