@@ -1,3 +1,4 @@
+#include "gqtest_appless_main.h"
 #include <Port/Port_Env.h>
 #include <Port/TelvarPath.h>
 #include <Port/Version.h>
@@ -298,5 +299,5 @@ void PortEnvTest::readsVersionOnlyFromFirstRoot()
     QCOMPARE(Port::Version::getValue("version"), std::string());
 }
 
-QTEST_APPLESS_MAIN(PortEnvTest)
+GQ_TEST_APPLESS_MAIN(PortEnvTest)
 #include "tst_portenv.moc"

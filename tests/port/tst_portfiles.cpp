@@ -1,3 +1,4 @@
+#include "gqtest_appless_main.h"
 #include <Port/File.h>
 #include <Port/FileName.h>
 
@@ -291,5 +292,5 @@ void PortFilesTest::findsSameLineAfterReopening()
     Port::File::close(stream);
 }
 
-QTEST_APPLESS_MAIN(PortFilesTest)
+GQ_TEST_APPLESS_MAIN(PortFilesTest)
 #include "tst_portfiles.moc"

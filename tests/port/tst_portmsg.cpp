@@ -1,3 +1,4 @@
+#include "gqtest_appless_main.h"
 #include <Port/Exception.h>
 #include <Port/Port_Msg.h>
 #include <Port/Port_Thr.h>
@@ -445,5 +446,5 @@ void PortMsgTest::countsAtomicallyAndTellsThreadsApart()
     QVERIFY(!sameOnOtherThread);
 }
 
-QTEST_APPLESS_MAIN(PortMsgTest)
+GQ_TEST_APPLESS_MAIN(PortMsgTest)
 #include "tst_portmsg.moc"

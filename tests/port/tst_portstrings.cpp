@@ -1,3 +1,4 @@
+#include "gqtest_appless_main.h"
 #include <Port/StringBase.h>
 
 #include <QtTest>
@@ -163,5 +164,5 @@ void PortStringsTest::keepsEmbeddedNulInLengthConstructor()
     QCOMPARE(joined.str(), std::string("abcd"));
 }
 
-QTEST_APPLESS_MAIN(PortStringsTest)
+GQ_TEST_APPLESS_MAIN(PortStringsTest)
 #include "tst_portstrings.moc"

@@ -1,3 +1,4 @@
+#include "gqtest_appless_main.h"
 #include <RozO/RozO.h>
 
 #include <QtTest>
@@ -216,5 +217,5 @@ void RozOTest::letsComponentConsultTableWhileAsked()
     QCOMPARE(table.Find(serviceIid), nullptr);
 }
 
-QTEST_APPLESS_MAIN(RozOTest)
+GQ_TEST_APPLESS_MAIN(RozOTest)
 #include "tst_rozo.moc"
