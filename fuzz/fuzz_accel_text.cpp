@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!entry)
         std::abort();
     const QKeySequence keys = entry->shortcut();
+    // Only keys a keyboard sends: no unknown key, no control character.
     for (int i = 0; i < keys.count(); ++i) {
-        if (keys[i].key() == Qt::Key_unknown)
+        const int key = keys[i].key();
+        if (key == Qt::Key_unknown || key < Qt::Key_Space || (key >= 0x7f && key <= 0x9f))
             std::abort();
     }
     // What the entry shows reads back as the same keys.

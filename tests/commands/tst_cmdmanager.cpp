@@ -149,6 +149,8 @@ private Q_SLOTS:
     void ignoresInvalidIdentitiesAndNames();
     void definesUnknownNameBareOnFirstUse();
     void treatsUnparseableAcceleratorAsNone();
+    void treatsAcceleratorWithControlCharactersAsNone_data();
+    void treatsAcceleratorWithControlCharactersAsNone();
     void makesMenuEntryFromCommandOrOverrides_data();
     void makesMenuEntryFromCommandOrOverrides();
     void makesToolButtonFromCommand();
@@ -380,6 +382,26 @@ void TestCmdManager::treatsUnparseableAcceleratorAsNone()
     QVERIFY(manager()->insertCmd(&menu, id)->shortcut().isEmpty());
     const int keyed = manager()->defineCmd("t-keyed", "Keyed", "", "", "Ctrl+K");
     QVERIFY(manager()->insertCmd(&menu, keyed, QString(), "Ctrl+Bogus")->shortcut().isEmpty());
+}
+
+void TestCmdManager::treatsAcceleratorWithControlCharactersAsNone_data()
+{
+    QTest::addColumn<QString>("accel");
+    QTest::newRow("control character alone") << QStringLiteral("\x12");
+    QTest::newRow("delete character") << QStringLiteral("\x7f");
+    QTest::newRow("key hidden behind a NUL") << QString::fromUtf8(QByteArray(",,\0,\x12", 5));
+}
+
+void TestCmdManager::treatsAcceleratorWithControlCharactersAsNone()
+{
+    QFETCH(QString, accel);
+    const QByteArray name = QByteArray("t-control-") + QTest::currentDataTag();
+    const int id = manager()->defineCmd(name.constData(), "Control", "", "", accel);
+    QVERIFY(manager()->getAccel(id).isEmpty());
+    QMenu menu;
+    QVERIFY(manager()->insertCmd(&menu, id)->shortcut().isEmpty());
+    const int keyed = manager()->defineCmd("t-keyed-control", "Keyed", "", "", "Ctrl+K");
+    QVERIFY(manager()->insertCmd(&menu, keyed, QString(), accel)->shortcut().isEmpty());
 }
 
 void TestCmdManager::makesMenuEntryFromCommandOrOverrides_data()

@@ -1,4 +1,3 @@
-#include "gqtest_appless_main.h"
 #include <Port/Port_Env.h>
 #include <Port/TelvarPath.h>
 #include <Port/Version.h>
@@ -299,5 +298,5 @@ void PortEnvTest::readsVersionOnlyFromFirstRoot()
     QCOMPARE(Port::Version::getValue("version"), std::string());
 }
 
-GQ_TEST_APPLESS_MAIN(PortEnvTest)
+QTEST_APPLESS_MAIN(PortEnvTest)
 #include "tst_portenv.moc"

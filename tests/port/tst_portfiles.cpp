@@ -1,4 +1,3 @@
-#include "gqtest_appless_main.h"
 #include <Port/File.h>
 #include <Port/FileName.h>
 
@@ -292,5 +291,5 @@ void PortFilesTest::findsSameLineAfterReopening()
     Port::File::close(stream);
 }
 
-GQ_TEST_APPLESS_MAIN(PortFilesTest)
+QTEST_APPLESS_MAIN(PortFilesTest)
 #include "tst_portfiles.moc"

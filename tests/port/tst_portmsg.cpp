@@ -1,4 +1,3 @@
-#include "gqtest_appless_main.h"
 #include <Port/Exception.h>
 #include <Port/Port_Msg.h>
 #include <Port/Port_Thr.h>
@@ -446,5 +445,5 @@ void PortMsgTest::countsAtomicallyAndTellsThreadsApart()
     QVERIFY(!sameOnOtherThread);
 }
 
-GQ_TEST_APPLESS_MAIN(PortMsgTest)
+QTEST_APPLESS_MAIN(PortMsgTest)
 #include "tst_portmsg.moc"

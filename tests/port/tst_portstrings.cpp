@@ -1,4 +1,3 @@
-#include "gqtest_appless_main.h"
 #include <Port/StringBase.h>
 
 #include <QtTest>
@@ -164,5 +163,5 @@ void PortStringsTest::keepsEmbeddedNulInLengthConstructor()
     QCOMPARE(joined.str(), std::string("abcd"));
 }
 
-GQ_TEST_APPLESS_MAIN(PortStringsTest)
+QTEST_APPLESS_MAIN(PortStringsTest)
 #include "tst_portstrings.moc"

@@ -1,4 +1,3 @@
-#include "gqtest_appless_main.h"
 #include <RozO/RozO.h>
 
 #include <QtTest>
@@ -217,5 +216,5 @@ void RozOTest::letsComponentConsultTableWhileAsked()
     QCOMPARE(table.Find(serviceIid), nullptr);
 }
 
-GQ_TEST_APPLESS_MAIN(RozOTest)
+QTEST_APPLESS_MAIN(RozOTest)
 #include "tst_rozo.moc"
