@@ -146,11 +146,12 @@ void TestWidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
     QFETCH(QStringList, left);
     QFETCH(QStringList, announced);
 
+    // Declared before the list: the list's destructor still announces to the receiver below.
+    bool listedWhenAnnounced = false;
     Gq_WidgetList list;
     for (const QString& name : stored)
         list.push_back(widget(name));
     record(list);
-    bool listedWhenAnnounced = false;
     connect(&list, &Gq_WidgetList::widgetRemoved, &list,
             [&](QWidget* w) { listedWhenAnnounced = listedWhenAnnounced || list.contains(w); });
 
