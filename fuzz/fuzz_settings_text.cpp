@@ -1,49 +1,49 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Texts that come back from the settings file, which the user (or a damaged disk) may have changed: a widget
 // placement and a main window's layout. Neither may crash, hang or apply part of a broken text.
+
+#include "gqfuzz_fixture.h"
 
 #include <Gq_Application.h>
 #include <Gq_MainFrame.h>
 #include <Gq_WidgetPlacement.h>
 
+#include <QDockWidget>
 #include <QToolBar>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-struct Fixture
+Gq_MainFrame* frame()
 {
-    Fixture()
-    {
-        static int argc = 3;
-        static char name[] = "fuzz_settings_text";
-        static char platform[] = "-platform";
-        static char offscreen[] = "offscreen";
-        static char* argv[] = {name, platform, offscreen, nullptr};
-        application = std::make_unique<Gq_Application>(argc, argv);
-        frame = std::make_unique<Gq_MainFrame>();
-        frame->addToolBar(QStringLiteral("One"))->setObjectName(QStringLiteral("one"));
-        frame->addToolBar(QStringLiteral("Two"))->setObjectName(QStringLiteral("two"));
-    }
-    std::unique_ptr<Gq_Application> application;
-    std::unique_ptr<Gq_MainFrame> frame;
-};
+    static Gq_MainFrame* const window = [] {
+        GqFuzz::application();
+        auto* made = GqFuzz::keep(new Gq_MainFrame);
+        made->addToolBar(QStringLiteral("One"))->setObjectName(QStringLiteral("one"));
+        made->addToolBar(QStringLiteral("Two"))->setObjectName(QStringLiteral("two"));
+        auto* dock = new QDockWidget(QStringLiteral("Dock"), made);
+        dock->setObjectName(QStringLiteral("dock"));
+        made->addDockWidget(Qt::LeftDockWidgetArea, dock);
+        return made;
+    }();
+    return window;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Fixture fixture;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    Gq_MainFrame* const window = frame();
+    const QString text = GqFuzz::textOf(data, size);
 
     // A placement that decodes must encode to a text that decodes to the same placement.
     Gq_WidgetPlacement placement;
     if (placement.decode(text) && Gq_WidgetPlacement(placement.encode()).encode() != placement.encode())
         std::abort();
 
-    fixture.frame->setWindowLayout(text);
+    window->setWindowLayout(text);
     return 0;
 }

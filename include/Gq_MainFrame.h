@@ -101,7 +101,11 @@ public Q_SLOTS:
     virtual void restoreDefaultLayout();
     /** Makes the current layout the one restoreDefaultLayout() returns to. */
     virtual void setCurrentLayoutAsDefault();
-    /** Applies a layout text; an empty text, or one that does not fit, changes nothing. */
+    /**
+     * Applies a layout text; an empty text, or one that does not fit, changes nothing. A text whose saved state
+     * is damaged (counts beyond the window's bars, unknown sections, truncated records) brings back the default
+     * layout instead, when one was set.
+     */
     virtual void setWindowLayout(const QString& layout);
     /** Stores the current layout with every bar recorded as visible; the argument is not used. */
     virtual void saveWindowLayout(QString layout);

@@ -20,17 +20,15 @@ class Gq_MessageBoxPrivate;
  * the code of the button clicked, without its flags.
  *
  * Texts are shown as Qt guesses them (rich text when they look like markup), which suits the program's own
- * messages. A text that carries outside data, such as a file name or another program's output, must not be
- * guessed: pass it through Qt::convertFromPlainText() (or escape every outside value with
- * QString::toHtmlEscaped() inside text that is rich text anyway, such as one starting with "\<qt\>"), so that it is
- * shown as written. Escaping alone is not enough for a text Qt would take for plain text: its entities would show.
+ * messages, markup included. A text that carries outside data, such as a file name, a window title, a help topic
+ * or another program's output, must never be guessed: a file named "\<b\>x\</b\>.txt" would show a bold "x". Wrap
+ * such a text in Gq_MessageBox::PlainText, which every static function takes in place of the text, and it is
+ * shown exactly as written, markup characters, line breaks and all. Inside text that is meant as rich text,
+ * escape every outside value with QString::toHtmlEscaped() instead. The library itself puts every outside text
+ * it shows into plain-text boxes.
  *
  * @code
- * const int answer = Gq_MessageBox::question(
- *     Qt::convertFromPlainText(tr("Replace %1?").arg(fileName)), QMessageBox::Yes | QMessageBox::Default,
- *     QMessageBox::No | QMessageBox::Escape);
- * if (answer == QMessageBox::Yes)
- *     save();
+ * Gq_MessageBox::warning(Gq_MessageBox::PlainText(tr("Cannot open %1.").arg(fileName)), Gq_MessageBox::Ok);
  * @endcode
  *
  * @note GUI thread only.
@@ -41,6 +39,21 @@ class GQ_EXPORT Gq_MessageBox : public QMessageBox
     Q_DISABLE_COPY(Gq_MessageBox)
 
 public:
+    /**
+     * @brief A message text shown as written, never taken for markup.
+     *
+     * Wrap every text that contains outside data (file names, titles, help topics, output of other programs).
+     */
+    struct PlainText
+    {
+        /** @param plainText the text, shown as written */
+        explicit PlainText(const QString& plainText)
+            : text(plainText)
+        {
+        }
+        QString text; ///< The text as written.
+    };
+
     /** Empty flags give the usual message-box window. The box is modal when run with exec() whatever the flag. */
     Gq_MessageBox(const QString& caption, const QString& text, QMessageBox::Icon icon, int button0, int button1,
                   int button2, QWidget* parent = nullptr, const char* name = nullptr, bool modal = true,
@@ -63,6 +76,11 @@ public:
     static int warning(const QString& text, int button0, int button1 = 0, int button2 = 0);
     /** As information(), with the critical icon. */
     static int critical(const QString& text, int button0, int button1 = 0, int button2 = 0);
+    // The same with a text shown as written.
+    static int information(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    static int question(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    static int warning(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    static int critical(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
 
     /**
      * Each shows a box with up to three buttons of the given texts and returns the index (0 to 2) of the button
@@ -85,12 +103,26 @@ public:
     static int critical(const QString& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
+    // The same with a text shown as written.
+    static int information(const PlainText& text, const QString& button0Text = QString(),
+                           const QString& button1Text = QString(), const QString& button2Text = QString(),
+                           int defaultButton = 0, int escapeButton = -1);
+    static int question(const PlainText& text, const QString& button0Text = QString(),
+                        const QString& button1Text = QString(), const QString& button2Text = QString(),
+                        int defaultButton = 0, int escapeButton = -1);
+    static int warning(const PlainText& text, const QString& button0Text = QString(),
+                       const QString& button1Text = QString(), const QString& button2Text = QString(),
+                       int defaultButton = 0, int escapeButton = -1);
+    static int critical(const PlainText& text, const QString& button0Text = QString(),
+                        const QString& button1Text = QString(), const QString& button2Text = QString(),
+                        int defaultButton = 0, int escapeButton = -1);
 
     /**
      * An information box captioned "DEBUG" with the text and an OK button; returns QMessageBox::Ok once it is
      * pressed.
      */
     static int debug(const QString& text);
+    static int debug(const PlainText& text);
 
     /** This object as a QObject. */
     QObject* qObject();

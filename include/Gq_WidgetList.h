@@ -13,6 +13,8 @@ class Gq_WidgetListPrivate;
 /**
  * A list of widgets in insertion order that forgets a widget as soon as it is destroyed and signals every
  * addition and removal. Null pointers are never stored; the same widget may be stored more than once.
+ * A receiver of widgetRemoved() may delete the list: the announcements still due are then dropped, and an
+ * assignment in progress stops.
  *
  * @note GUI thread only. The list never owns its widgets.
  */

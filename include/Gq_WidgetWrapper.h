@@ -11,6 +11,7 @@ class Gq_WidgetWrapperPrivate;
 
 /**
  * Holds one widget, learns of its destruction and, when asked to, owns it or deletes itself once it is gone.
+ * A receiver of widgetDestroyed() may delete the wrapper.
  * @note GUI thread only.
  */
 class GQ_EXPORT Gq_WidgetWrapper : public QObject

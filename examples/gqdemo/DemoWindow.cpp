@@ -181,8 +181,11 @@ void DemoWindow::updateMenu(QMenu* menu)
         if (const unsigned int number = recentFileNumber(name)) {
             const auto file = recentFiles()->at(number - 1);
             Gq_MenuItems::setItemVisible(menu, id, file != recentFiles()->end());
+            // A '&' in a file name would otherwise underline the next letter and make it a shortcut.
             if (file != recentFiles()->end())
-                Gq_MenuItems::changeItem(menu, id, QStringLiteral("&%1 %2").arg(number).arg(*file));
+                Gq_MenuItems::changeItem(menu, id,
+                                         QStringLiteral("&%1 %2").arg(number).arg(QString(*file).replace(
+                                             QLatin1Char('&'), QLatin1String("&&"))));
         }
     }
 }

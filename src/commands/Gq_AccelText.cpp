@@ -14,6 +14,13 @@ QKeySequence noAccelFor(const QString& text)
     return {};
 }
 
+// Qt keeps a character it cannot name as a key of that code; control characters are codes no key sends (Qt's own
+// keys for Delete, Tab and the like lie far above them).
+bool isKeyboardKey(int key)
+{
+    return key != Qt::Key_unknown && key >= Qt::Key_Space && (key < 0x7f || key > 0x9f);
+}
+
 } // namespace
 
 QKeySequence gqAccelFromText(const QString& text)
@@ -22,8 +29,11 @@ QKeySequence gqAccelFromText(const QString& text)
         return {};
     const QKeySequence keys(text);
     for (int index = 0; index < keys.count(); ++index) {
-        if (keys[index].key() == Qt::Key_unknown)
+        if (!isKeyboardKey(keys[index].key()))
             return noAccelFor(text);
     }
-    return keys.toString().isEmpty() ? noAccelFor(text) : keys;
+    // Keys must also read back from their own text: after a NUL in the text (a stray byte in a translation
+    // file), Qt keeps keys beyond the end the sequence reports, which spoil comparisons with other shortcuts.
+    const QString shown = keys.toString();
+    return shown.isEmpty() || QKeySequence::fromString(shown) != keys ? noAccelFor(text) : keys;
 }

@@ -4,17 +4,23 @@
 #include "Gq_CmdManager.h"
 #include "Gq_IconFactory.h"
 #include "Gq_Settings.h"
+#include "Gq_CommandsLog_p.h"
+#include "Gq_WindowStateCheck.h"
 #include "core/Gq_LibraryHooks.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
 namespace {
+
+
 
 Gq_MainFrame* frameInstance = nullptr;
 
@@ -68,6 +74,7 @@ public:
     QString defaultLayout;
     bool bigPixmaps = false;
     bool textLabels = false;
+    bool restoringDefault = false;
 };
 
 Gq_MainFrame::Gq_MainFrame(QWidget* parent, const char* name, Qt::WindowFlags flags)
@@ -205,6 +212,18 @@ void Gq_MainFrame::setWindowLayout(const QString& layout)
         if (name.isEmpty() || bar == bars.cend())
             return;
         visibilities.append({*bar, match.captured(2) == QLatin1String("1")});
+    }
+    // The state comes from the settings file, which anyone may have edited; Qt would trust its counts.
+    const QString fault = gqWindowStateFault(decoded.decoded, 0, int(findChildren<QToolBar*>().size()),
+                                             int(findChildren<QDockWidget*>().size()));
+    if (!fault.isEmpty()) {
+        qCWarning(gqCommandsLog, "Gq_MainFrame: window layout ignored, its state is damaged (%s)", qPrintable(fault));
+        // Once only: a damaged default (a subclass may supply its own) must not lead back here.
+        if (!d->restoringDefault) {
+            const QScopedValueRollback<bool> restoring(d->restoringDefault, true);
+            restoreDefaultLayout();
+        }
+        return;
     }
     if (!restoreState(decoded.decoded))
         return;

@@ -40,8 +40,14 @@ bool Gq_ToolBarTip::maybeTip(const QPoint& pos, const QPoint& globalPos)
         return false;
     QString statusLineText;
     QString toolTipText;
+    const QPointer<Gq_ToolBarTip> alive(this);
+    const QPointer<QWidget> guardedItem(item);
     manager->requestCmdStatusLineAndToolTipText(id, statusLineText, toolTipText);
-    if (toolTipText.isEmpty())
+    // A receiver of the request may rebuild the tool bar: the item, or the tool bar and this tip with it, may be
+    // gone. The event is then taken, so that Qt does not hand it on to a deleted tool bar.
+    if (!alive)
+        return true;
+    if (!guardedItem || toolTipText.isEmpty())
         return false;
     QToolTip::showText(globalPos, toolTipText, toolBar, item->geometry());
     if (!statusLineText.isEmpty()) {

@@ -19,7 +19,8 @@ public:
     explicit Gq_ToolBarTip(QToolBar* toolBar);
     ~Gq_ToolBarTip() override;
 
-    // Shows the tip of the item at the position (in tool-bar coordinates); false when there is none.
+    // Shows the tip of the item at the position (in tool-bar coordinates); false when there is none. The
+    // manager's receivers may delete the item or the whole tool bar (and with it this tip) meanwhile; true then.
     bool maybeTip(const QPoint& pos, const QPoint& globalPos);
     // Whether a status-line text was shown since the last call.
     bool takeStatusLineTextShown();

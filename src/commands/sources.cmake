@@ -4,7 +4,7 @@ set(gq_commands_sources "")
 foreach(file IN ITEMS
     Gq_AccelText.cpp Gq_AccelText.h Gq_CmdManager.cpp Gq_MainFrame.cpp Gq_MenuData.cpp Gq_MenuDataBuilder.cpp
     Gq_MenuItems.cpp Gq_MenuManipulator.cpp Gq_StandardCommands.cpp Gq_StandardCommands.h Gq_ToolBarTip.cpp
-    Gq_ToolBarTip.h Gq_ToolButton.cpp)
+    Gq_ToolBarTip.h Gq_ToolButton.cpp Gq_WindowStateCheck.cpp Gq_WindowStateCheck.h)
     list(APPEND gq_commands_sources commands/${file})
 endforeach()
 foreach(file IN ITEMS

@@ -50,10 +50,11 @@ void addCodedButton(QMessageBox* box, int code)
 
 // The box is made on the heap and watched: should its parent window be destroyed while it is shown, the box goes
 // with it, and a box on the stack would then be destroyed twice.
-int runCodedBox(QMessageBox::Icon icon, const QString& caption, const QString& text, int button0, int button1,
-                int button2)
+int runCodedBox(QMessageBox::Icon icon, const QString& caption, const QString& text, Qt::TextFormat format,
+                int button0, int button1, int button2)
 {
     QPointer<Gq_MessageBox> box = new Gq_MessageBox(caption, text, icon, button0, button1, button2);
+    box->setTextFormat(format);
     box->exec();
     if (!box)
         return QMessageBox::NoButton;
@@ -63,10 +64,11 @@ int runCodedBox(QMessageBox::Icon icon, const QString& caption, const QString& t
     return code;
 }
 
-int runTextBox(QMessageBox::Icon icon, const QString& text, const QString& button0Text, const QString& button1Text,
-               const QString& button2Text, int defaultButton, int escapeButton)
+int runTextBox(QMessageBox::Icon icon, const QString& text, Qt::TextFormat format, const QString& button0Text,
+               const QString& button1Text, const QString& button2Text, int defaultButton, int escapeButton)
 {
     QPointer<Gq_MessageBox> box = new Gq_MessageBox(text, icon, 0, 0, 0);
+    box->setTextFormat(format);
     // A missing middle button keeps the index of the last one, so that callers can test for it by position.
     std::array<QPushButton*, 3> buttons{};
     buttons[0] = box->addButton(button0Text.isEmpty() ? Gq_MessageBox::tr("OK") : button0Text,
@@ -120,51 +122,108 @@ Gq_MessageBox::~Gq_MessageBox() = default;
 
 int Gq_MessageBox::information(const QString& text, int button0, int button1, int button2)
 {
-    return runCodedBox(Information, QString(), text, button0, button1, button2);
+    return runCodedBox(Information, QString(), text, Qt::AutoText, button0, button1, button2);
+}
+
+int Gq_MessageBox::information(const PlainText& text, int button0, int button1, int button2)
+{
+    return runCodedBox(Information, QString(), text.text, Qt::PlainText, button0, button1, button2);
 }
 
 int Gq_MessageBox::question(const QString& text, int button0, int button1, int button2)
 {
-    return runCodedBox(Question, QString(), text, button0, button1, button2);
+    return runCodedBox(Question, QString(), text, Qt::AutoText, button0, button1, button2);
+}
+
+int Gq_MessageBox::question(const PlainText& text, int button0, int button1, int button2)
+{
+    return runCodedBox(Question, QString(), text.text, Qt::PlainText, button0, button1, button2);
 }
 
 int Gq_MessageBox::warning(const QString& text, int button0, int button1, int button2)
 {
-    return runCodedBox(Warning, QString(), text, button0, button1, button2);
+    return runCodedBox(Warning, QString(), text, Qt::AutoText, button0, button1, button2);
+}
+
+int Gq_MessageBox::warning(const PlainText& text, int button0, int button1, int button2)
+{
+    return runCodedBox(Warning, QString(), text.text, Qt::PlainText, button0, button1, button2);
 }
 
 int Gq_MessageBox::critical(const QString& text, int button0, int button1, int button2)
 {
-    return runCodedBox(Critical, QString(), text, button0, button1, button2);
+    return runCodedBox(Critical, QString(), text, Qt::AutoText, button0, button1, button2);
+}
+
+int Gq_MessageBox::critical(const PlainText& text, int button0, int button1, int button2)
+{
+    return runCodedBox(Critical, QString(), text.text, Qt::PlainText, button0, button1, button2);
 }
 
 int Gq_MessageBox::information(const QString& text, const QString& button0Text, const QString& button1Text,
                                const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Information, text, button0Text, button1Text, button2Text, defaultButton, escapeButton);
+    return runTextBox(Information, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
+}
+
+int Gq_MessageBox::information(const PlainText& text, const QString& button0Text, const QString& button1Text,
+                               const QString& button2Text, int defaultButton, int escapeButton)
+{
+    return runTextBox(Information, text.text, Qt::PlainText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
 }
 
 int Gq_MessageBox::question(const QString& text, const QString& button0Text, const QString& button1Text,
                             const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Question, text, button0Text, button1Text, button2Text, defaultButton, escapeButton);
+    return runTextBox(Question, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
+}
+
+int Gq_MessageBox::question(const PlainText& text, const QString& button0Text, const QString& button1Text,
+                            const QString& button2Text, int defaultButton, int escapeButton)
+{
+    return runTextBox(Question, text.text, Qt::PlainText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
 }
 
 int Gq_MessageBox::warning(const QString& text, const QString& button0Text, const QString& button1Text,
                            const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Warning, text, button0Text, button1Text, button2Text, defaultButton, escapeButton);
+    return runTextBox(Warning, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
+}
+
+int Gq_MessageBox::warning(const PlainText& text, const QString& button0Text, const QString& button1Text,
+                           const QString& button2Text, int defaultButton, int escapeButton)
+{
+    return runTextBox(Warning, text.text, Qt::PlainText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
 }
 
 int Gq_MessageBox::critical(const QString& text, const QString& button0Text, const QString& button1Text,
                             const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Critical, text, button0Text, button1Text, button2Text, defaultButton, escapeButton);
+    return runTextBox(Critical, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
+}
+
+int Gq_MessageBox::critical(const PlainText& text, const QString& button0Text, const QString& button1Text,
+                            const QString& button2Text, int defaultButton, int escapeButton)
+{
+    return runTextBox(Critical, text.text, Qt::PlainText, button0Text, button1Text, button2Text, defaultButton,
+                      escapeButton);
 }
 
 int Gq_MessageBox::debug(const QString& text)
 {
-    return runCodedBox(Information, QStringLiteral("DEBUG"), text, Ok | Default | Escape, 0, 0);
+    return runCodedBox(Information, QStringLiteral("DEBUG"), text, Qt::AutoText, Ok | Default | Escape, 0, 0);
+}
+
+int Gq_MessageBox::debug(const PlainText& text)
+{
+    return runCodedBox(Information, QStringLiteral("DEBUG"), text.text, Qt::PlainText, Ok | Default | Escape, 0, 0);
 }
 
 QObject* Gq_MessageBox::qObject()

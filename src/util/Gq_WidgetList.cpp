@@ -55,9 +55,15 @@ Gq_WidgetList& Gq_WidgetList::operator=(const Gq_WidgetList& other)
 {
     if (this == &other)
         return *this;
+    // The other list's widgets are taken before any announcement: a receiver may change or delete either list.
+    const QList<QPointer<QWidget>> incoming = guarded(other.d->widgets);
+    const QPointer<Gq_WidgetList> alive(this);
     clear();
-    for (const QPointer<QWidget>& widget : guarded(other.d->widgets))
+    for (const QPointer<QWidget>& widget : incoming) {
+        if (!alive)
+            break;
         push_back(widget);
+    }
     return *this;
 }
 
@@ -105,7 +111,11 @@ void Gq_WidgetList::clear()
     // Stop watching before announcing anything, so that a widget added back by a receiver keeps its new watch.
     for (const DestructionWatch& watch : std::exchange(d->watches, {}))
         disconnect(watch.connection);
+    // A receiver may delete the list itself; the remaining announcements then have no sender.
+    const QPointer<Gq_WidgetList> alive(this);
     for (const QPointer<QWidget>& widget : former) {
+        if (!alive)
+            return;
         if (widget)
             Q_EMIT widgetRemoved(widget);
     }
@@ -160,7 +170,9 @@ void Gq_WidgetList::onWidgetDestroyed(QObject* object)
     d->watches.erase(watch);
     // Every occurrence goes at once, so that receivers never see the dying widget still listed.
     const qsizetype occurrences = d->widgets.removeAll(dying);
-    for (qsizetype i = 0; i < occurrences; ++i)
+    // A receiver may delete the list itself; the remaining announcements then have no sender.
+    const QPointer<Gq_WidgetList> alive(this);
+    for (qsizetype i = 0; i < occurrences && alive; ++i)
         Q_EMIT widgetRemoved(dying);
 }
 

@@ -76,8 +76,10 @@ void Gq_WidgetWrapper::onWidgetDestroyed()
     // Forget first: a receiver of widgetDestroyed() may ask for the widget or hand over a new one.
     disconnect(std::exchange(d->destructionWatch, {}));
     d->widget = nullptr;
+    // A receiver may delete the wrapper; then there is nothing left to schedule.
+    const QPointer<Gq_WidgetWrapper> alive(this);
     Q_EMIT widgetDestroyed();
-    if (d->autoDelete)
+    if (alive && d->autoDelete)
         deleteLater();
 }
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -148,6 +149,8 @@ private Q_SLOTS:
     void ignoresInvalidIdentitiesAndNames();
     void definesUnknownNameBareOnFirstUse();
     void treatsUnparseableAcceleratorAsNone();
+    void treatsAcceleratorWithControlCharactersAsNone_data();
+    void treatsAcceleratorWithControlCharactersAsNone();
     void makesMenuEntryFromCommandOrOverrides_data();
     void makesMenuEntryFromCommandOrOverrides();
     void makesToolButtonFromCommand();
@@ -174,6 +177,8 @@ private Q_SLOTS:
     void shiftF1ClickInToolBarShowsCommandHelp();
     void toolBarTipShowsCommandTexts_data();
     void toolBarTipShowsCommandTexts();
+    void toolBarTipSurvivesReceiverRebuildingToolBar_data();
+    void toolBarTipSurvivesReceiverRebuildingToolBar();
     void f1OverToolBarShowsToolButtonHelp();
     void associatesToolBarWidgetsWithCommands();
     void insertsToolBarSeparatorWidget();
@@ -384,6 +389,26 @@ void tst_CmdManager::treatsUnparseableAcceleratorAsNone()
     QVERIFY(manager()->insertCmd(&menu, id)->shortcut().isEmpty());
     const int keyed = manager()->defineCmd("t-keyed", "Keyed", "", "", "Ctrl+K");
     QVERIFY(manager()->insertCmd(&menu, keyed, QString(), "Ctrl+Bogus")->shortcut().isEmpty());
+}
+
+void tst_CmdManager::treatsAcceleratorWithControlCharactersAsNone_data()
+{
+    QTest::addColumn<QString>("accel");
+    QTest::newRow("control character alone") << QStringLiteral("\x12");
+    QTest::newRow("delete character") << QStringLiteral("\x7f");
+    QTest::newRow("key hidden behind a NUL") << QString::fromUtf8(QByteArray(",,\0,\x12", 5));
+}
+
+void tst_CmdManager::treatsAcceleratorWithControlCharactersAsNone()
+{
+    QFETCH(QString, accel);
+    const QByteArray name = QByteArray("t-control-") + QTest::currentDataTag();
+    const int id = manager()->defineCmd(name.constData(), "Control", "", "", accel);
+    QVERIFY(manager()->getAccel(id).isEmpty());
+    QMenu menu;
+    QVERIFY(manager()->insertCmd(&menu, id)->shortcut().isEmpty());
+    const int keyed = manager()->defineCmd("t-keyed-control", "Keyed", "", "", "Ctrl+K");
+    QVERIFY(manager()->insertCmd(&menu, keyed, QString(), accel)->shortcut().isEmpty());
 }
 
 void tst_CmdManager::makesMenuEntryFromCommandOrOverrides_data()
@@ -862,6 +887,41 @@ void tst_CmdManager::toolBarTipShowsCommandTexts()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(target, &leave);
     QCOMPARE(cleared.size(), 1);
+    QToolTip::hideText();
+}
+
+void tst_CmdManager::toolBarTipSurvivesReceiverRebuildingToolBar_data()
+{
+    QTest::addColumn<bool>("wholeToolBar");
+    QTest::newRow("button deleted") << false;
+    QTest::newRow("tool bar deleted") << true;
+}
+
+void tst_CmdManager::toolBarTipSurvivesReceiverRebuildingToolBar()
+{
+    QFETCH(bool, wholeToolBar);
+    const int id = manager()->defineCmd("t-rebuilt", "Rebuilt", "Status text", "Tip text");
+    Window window;
+    QPointer<QToolBar> toolBar = window.addToolBar("Tools");
+    QPointer<Gq_ToolButton> button = manager()->insertCmd(toolBar, id);
+    button->setEnabled(false);
+    QVERIFY(window.showActive());
+    QObject context;
+    connect(manager(), &Gq_CmdManager::cmdStatusLineAndToolTipTextRequested, &context, [&] {
+        if (wholeToolBar)
+            delete toolBar.data();
+        else
+            delete button.data();
+    });
+    QSignalSpy shown(manager(), &Gq_CmdManager::showStatusLineHelp);
+
+    const QPoint pos = button->geometry().center();
+    QHelpEvent tipEvent(QEvent::ToolTip, pos, toolBar->mapToGlobal(pos));
+    QApplication::sendEvent(toolBar, &tipEvent);
+
+    QVERIFY(button.isNull());
+    QCOMPARE(toolBar.isNull(), wholeToolBar);
+    QCOMPARE(shown.size(), 0);
     QToolTip::hideText();
 }
 

@@ -5,6 +5,7 @@
 #include "Gq_ToolButton.h"
 #include "gqtest_main.h"
 
+#include <QDataStream>
 #include <QDockWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,6 +45,36 @@ protected:
     void finalize() override { ++finalized; }
 };
 
+// A saved window state written field by field, as QMainWindow lays it out, for states no window would write.
+class StateText
+{
+public:
+    template <typename T>
+    StateText& operator<<(const T& value)
+    {
+        QDataStream stream(&m_state, QIODevice::WriteOnly | QIODevice::Append);
+        stream.setVersion(QDataStream::Qt_5_0);
+        stream << value;
+        return *this;
+    }
+
+    QString layout() const { return QStringLiteral("Gq1:") + QString::fromLatin1(m_state.toBase64()); }
+
+private:
+    QByteArray m_state;
+};
+
+// A dock section holding `depth` nested splits around one dock widget.
+void writeNestedDocks(StateText& state, int depth)
+{
+    state << qint32(1) << qint32(1) << QSize(100, 100);
+    for (int level = 0; level < depth; ++level)
+        state << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfc) << qint32(0) << qint32(100)
+              << qint32(0) << qint32(0);
+    state << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfb) << QStringLiteral("dock")
+          << quint8(1) << qint32(0) << qint32(100) << qint32(0) << qint32(0);
+}
+
 Gq_Settings* settings()
 {
     return Gq_Application::getInstance()->getSettings();
@@ -65,6 +96,10 @@ private Q_SLOTS:
     void ignoresLayoutThatDoesNotFit_data();
     void ignoresLayoutThatDoesNotFit();
     void restoringDefaultBeforeSettingOneDoesNothing();
+    void restoresEveryArrangementItWrote_data();
+    void restoresEveryArrangementItWrote();
+    void damagedStateBringsBackDefaultLayout_data();
+    void damagedStateBringsBackDefaultLayout();
 
     void largeIconsSurviveARestart();
     void toolButtonOutsideFrameFollowsFrameSettings();
@@ -192,6 +227,109 @@ void tst_MainFrame::restoringDefaultBeforeSettingOneDoesNothing()
     frame.second->show();
     frame.restoreDefaultLayout();
     QVERIFY(frame.second->isHidden());
+}
+
+void tst_MainFrame::restoresEveryArrangementItWrote_data()
+{
+    QTest::addColumn<QString>("arrangement");
+
+    QTest::newRow("as built") << "built";
+    QTest::newRow("bars in other areas") << "areas";
+    QTest::newRow("bars on two lines") << "lines";
+    QTest::newRow("docks tabbed") << "tabs";
+    QTest::newRow("docks split") << "split";
+    QTest::newRow("dock floating") << "floating";
+}
+
+void tst_MainFrame::restoresEveryArrangementItWrote()
+{
+    QFETCH(QString, arrangement);
+
+    // What the window reports of its arrangement, to compare before and after.
+    auto describe = [](TestFrame& frame, QDockWidget* extra) {
+        return QStringList{QString::number(frame.toolBarArea(frame.first)),
+                           QString::number(frame.toolBarArea(frame.second)),
+                           QString::number(frame.toolBarBreak(frame.second)),
+                           QString::number(frame.dockWidgetArea(frame.dock)),
+                           QString::number(frame.dockWidgetArea(extra)),
+                           QString::number(frame.tabifiedDockWidgets(frame.dock).size()),
+                           QString::number(frame.dock->isFloating())};
+    };
+
+    TestFrame frame;
+    auto* extra = new QDockWidget(QStringLiteral("Extra"), &frame);
+    extra->setObjectName(QStringLiteral("extra"));
+    frame.addDockWidget(Qt::RightDockWidgetArea, extra);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.setCurrentLayoutAsDefault();
+
+    if (arrangement == QLatin1String("areas")) {
+        frame.addToolBar(Qt::LeftToolBarArea, frame.first);
+        frame.addToolBar(Qt::BottomToolBarArea, frame.second);
+    } else if (arrangement == QLatin1String("lines")) {
+        frame.insertToolBarBreak(frame.second);
+    } else if (arrangement == QLatin1String("tabs")) {
+        frame.tabifyDockWidget(frame.dock, extra);
+    } else if (arrangement == QLatin1String("split")) {
+        frame.splitDockWidget(frame.dock, extra, Qt::Vertical);
+    } else if (arrangement == QLatin1String("floating")) {
+        frame.dock->setFloating(true);
+    }
+    const QStringList arranged = describe(frame, extra);
+    const QString layout = frame.getCurrentWindowLayout();
+
+    frame.restoreDefaultLayout();
+    QVERIFY(arrangement == QLatin1String("built") || describe(frame, extra) != arranged);
+    frame.setWindowLayout(layout);
+    QCOMPARE(describe(frame, extra), arranged);
+}
+
+void tst_MainFrame::damagedStateBringsBackDefaultLayout_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    const auto start = [] { return StateText() << qint32(0xff) << qint32(0); };
+    // Sections of the state: tool bars (0xfc, with their geometry), dock areas (0xfd).
+    QTest::newRow("two thousand million tool bars in a line")
+        << (start() << quint8(0xfc) << qint32(1) << qint32(0) << qint32(0x7fffffff)).layout();
+    QTest::newRow("more tool-bar lines than bars")
+        << (start() << quint8(0xfc) << qint32(3) << qint32(0) << qint32(0)).layout();
+    QTest::newRow("tool-bar area out of range")
+        << (start() << quint8(0xfc) << qint32(1) << qint32(9) << qint32(0)).layout();
+    QTest::newRow("dock area out of range")
+        << (start() << quint8(0xfd) << qint32(1) << qint32(-70000) << QSize(10, 10) << quint8(0xfc)
+                    << quint8(Qt::Vertical) << qint32(0))
+               .layout();
+    QTest::newRow("more dock items than dock widgets")
+        << (start() << quint8(0xfd) << qint32(1) << qint32(1) << QSize(10, 10) << quint8(0xfc)
+                    << quint8(Qt::Vertical) << qint32(0x7fffffff))
+               .layout();
+    StateText deep = start() << quint8(0xfd);
+    writeNestedDocks(deep, 5000);
+    QTest::newRow("dock splits nested five thousand deep") << deep.layout();
+    QTest::newRow("truncated tool-bar record")
+        << (start() << quint8(0xfc) << qint32(1) << qint32(0) << qint32(1) << QStringLiteral("second")).layout();
+    QTest::newRow("unknown section") << (start() << quint8(0x17)).layout();
+    QTest::newRow("other version") << (StateText() << qint32(0xff) << qint32(7) << quint8(0xfc) << qint32(0)).layout();
+    QTest::newRow("no version marker") << (StateText() << qint32(0xfe) << qint32(0) << quint8(0xfc) << qint32(0)).layout();
+    QTest::newRow("oversized") << (start() << QByteArray(300 * 1024, '\0')).layout();
+}
+
+void tst_MainFrame::damagedStateBringsBackDefaultLayout()
+{
+    QFETCH(QString, layout);
+
+    TestFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.setCurrentLayoutAsDefault();
+    frame.addToolBar(Qt::BottomToolBarArea, frame.second);
+    frame.addDockWidget(Qt::RightDockWidgetArea, frame.dock);
+
+    frame.setWindowLayout(layout);
+    QCOMPARE(frame.toolBarArea(frame.second), Qt::TopToolBarArea);
+    QCOMPARE(frame.dockWidgetArea(frame.dock), Qt::LeftDockWidgetArea);
 }
 
 void tst_MainFrame::largeIconsSurviveARestart()

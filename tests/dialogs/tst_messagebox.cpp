@@ -144,6 +144,8 @@ private Q_SLOTS:
     void keepsGivenParent();
     void survivesParentWindowDestroyedWhileShown();
     void showsConvertedOutsideTextAsWritten();
+    void plainTextFormShowsMarkupAsWritten_data();
+    void plainTextFormShowsMarkupAsWritten();
 };
 
 void tst_MessageBox::initTestCase()
@@ -475,6 +477,44 @@ void tst_MessageBox::showsConvertedOutsideTextAsWritten()
         pressReturn(), [] { return Gq_MessageBox::warning(QStringLiteral("<b>Stop</b> now"), QMessageBox::Ok); },
         &seen);
     QCOMPARE(seen.shownText, QStringLiteral("Stop now"));
+}
+
+using PlainTextBox = int (*)(const Gq_MessageBox::PlainText&);
+Q_DECLARE_METATYPE(PlainTextBox)
+
+void tst_MessageBox::plainTextFormShowsMarkupAsWritten_data()
+{
+    using Box = Gq_MessageBox;
+    using Text = Box::PlainText;
+    QTest::addColumn<PlainTextBox>("show");
+    QTest::addColumn<int>("icon");
+
+    const auto row = [](const char* name, PlainTextBox show, QMessageBox::Icon icon) {
+        QTest::newRow(name) << show << int(icon);
+    };
+    row("information, coded", [](const Text& t) { return Box::information(t, Box::Ok); }, QMessageBox::Information);
+    row("question, coded", [](const Text& t) { return Box::question(t, Box::Ok); }, QMessageBox::Question);
+    row("warning, coded", [](const Text& t) { return Box::warning(t, Box::Ok); }, QMessageBox::Warning);
+    row("critical, coded", [](const Text& t) { return Box::critical(t, Box::Ok); }, QMessageBox::Critical);
+    row("information, texts", [](const Text& t) { return Box::information(t); }, QMessageBox::Information);
+    row("question, texts", [](const Text& t) { return Box::question(t); }, QMessageBox::Question);
+    row("warning, texts", [](const Text& t) { return Box::warning(t); }, QMessageBox::Warning);
+    row("critical, texts", [](const Text& t) { return Box::critical(t); }, QMessageBox::Critical);
+    row("debug", [](const Text& t) { return Box::debug(t); }, QMessageBox::Information);
+}
+
+void tst_MessageBox::plainTextFormShowsMarkupAsWritten()
+{
+    QFETCH(PlainTextBox, show);
+    QFETCH(int, icon);
+    const QString fileName = QStringLiteral("<b>report</b> & <i>notes</i>.txt");
+
+    SeenBox seen;
+    answerBox(pressReturn(), [&] { return show(Gq_MessageBox::PlainText(fileName)); }, &seen);
+
+    QVERIFY(!seen.leftOpen);
+    QCOMPARE(int(seen.icon), icon);
+    QCOMPARE(seen.shownText, fileName);
 }
 
 GQ_TEST_MAIN(tst_MessageBox)

@@ -2,10 +2,12 @@
 #include "gqtest_main.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class tst_WidgetList : public QObject
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void assignmentAnnouncesRemovalsThenAdditions();
     void selfAssignmentKeepsContents();
     void destructionAnnouncesRemovals();
+    void receiverMayDeleteTheList_data();
+    void receiverMayDeleteTheList();
 
 private:
     QWidget* widget(const QString& name);
@@ -142,11 +146,12 @@ void tst_WidgetList::forgetsEveryOccurrenceOfDestroyedWidget()
     QFETCH(QStringList, left);
     QFETCH(QStringList, announced);
 
+    // Declared before the list: the list's destructor still announces to the receiver below.
+    bool listedWhenAnnounced = false;
     Gq_WidgetList list;
     for (const QString& name : stored)
         list.push_back(widget(name));
     record(list);
-    bool listedWhenAnnounced = false;
     connect(&list, &Gq_WidgetList::widgetRemoved, &list,
             [&](QWidget* w) { listedWhenAnnounced = listedWhenAnnounced || list.contains(w); });
 
@@ -258,6 +263,43 @@ void tst_WidgetList::destructionAnnouncesRemovals()
     destroy("a");
 
     QCOMPARE(announced, QStringList({"a", "b"}));
+}
+
+void tst_WidgetList::receiverMayDeleteTheList_data()
+{
+    QTest::addColumn<QString>("operation");
+    // The list's own destructor still announces what it held then.
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("clear") << "clear" << QStringList{"-a"};
+    QTest::newRow("held widget destroyed") << "destroy" << QStringList{"-a", "-b"};
+    QTest::newRow("assignment") << "assign" << QStringList{"-a"};
+}
+
+void tst_WidgetList::receiverMayDeleteTheList()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, announced);
+    Gq_WidgetList source;
+    source.push_back(widget("c"));
+    // "a" twice, so that its destruction has a second announcement to make after the list is gone.
+    auto* list = new Gq_WidgetList;
+    list->push_back(widget("a"));
+    list->push_back(widget("b"));
+    list->push_back(widget("a"));
+    record(*list);
+    QPointer<Gq_WidgetList> watched(list);
+    Gq_WidgetList* toDelete = list;
+    connect(list, &Gq_WidgetList::widgetRemoved, this, [&] { delete std::exchange(toDelete, nullptr); });
+
+    if (operation == "clear")
+        list->clear();
+    else if (operation == "destroy")
+        destroy("a");
+    else
+        *list = source;
+
+    QVERIFY(watched.isNull());
+    QCOMPARE(m_log, announced);
 }
 
 GQ_TEST_MAIN(tst_WidgetList)

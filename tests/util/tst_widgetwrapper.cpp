@@ -22,6 +22,8 @@ private Q_SLOTS:
     void replacementDeletesOldWidgetOnlyWhenOwner();
     void settingHeldWidgetKeepsItAlive();
     void deletingChildWrapperOfOwnedWidgetIsSafe();
+    void receiverMayDeleteTheWrapper_data();
+    void receiverMayDeleteTheWrapper();
 
 private:
     static void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -149,6 +151,31 @@ void tst_WidgetWrapper::deletingChildWrapperOfOwnedWidgetIsSafe()
     QPointer<Gq_WidgetWrapper> wrapper = new Gq_WidgetWrapper(widget, true, false, widget);
 
     delete widget;
+    QVERIFY(wrapper.isNull());
+}
+
+void tst_WidgetWrapper::receiverMayDeleteTheWrapper_data()
+{
+    QTest::addColumn<bool>("autoDelete");
+    QTest::newRow("auto delete") << true;
+    QTest::newRow("no auto delete") << false;
+}
+
+void tst_WidgetWrapper::receiverMayDeleteTheWrapper()
+{
+    QFETCH(bool, autoDelete);
+    auto* widget = new QWidget;
+    QPointer<Gq_WidgetWrapper> wrapper = new Gq_WidgetWrapper(widget, false, autoDelete);
+    int announced = 0;
+    connect(wrapper.data(), &Gq_WidgetWrapper::widgetDestroyed, this, [&] {
+        ++announced;
+        delete wrapper.data();
+    });
+
+    delete widget;
+    flushDeferredDeletes();
+
+    QCOMPARE(announced, 1);
     QVERIFY(wrapper.isNull());
 }
 
