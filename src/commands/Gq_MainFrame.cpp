@@ -20,8 +20,6 @@
 
 namespace {
 
-
-
 Gq_MainFrame* frameInstance = nullptr;
 
 const QString placementKey = QStringLiteral("Settings/MainFramePlacement");
