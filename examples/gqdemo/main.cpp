@@ -1,4 +1,4 @@
-// gqdemo: a small program built on libGui_Gq.
+// gqdemo: a small program built on libGui_Gq, with plain UTF-8 text documents.
 //
 //   gqdemo [nosplash] [--screenshot FILE.png] [FILE...]
 //
@@ -7,6 +7,7 @@
 // there is no display).
 
 #include "DemoApplication.h"
+#include "DemoDocuments.h"
 #include "DemoWindow.h"
 
 #include <Port/Version.h>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     if (Port::Version::getValue("version").empty())
         Port::Version::setValue("version", GQDEMO_VERSION);
 
-    DemoWindow window(files, screenshot);
+    DemoTextFactory documents;
+    app.addFactory(&documents);
+    DemoWindow window(files, screenshot, &documents);
     return Gq_Application::startup(&window);
 }

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#include "Gq_DocviewLog.h"
+
+Q_LOGGING_CATEGORY(gqDocview, "gq.docview", QtInfoMsg)
