@@ -62,7 +62,8 @@ bool DemoTextDocument::onOpenModel(const QString& fileName)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    QStringDecoder decode(QStringDecoder::Utf8);
+    // Stateless, so that a sequence cut off at the end of the file counts as an error too.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decode(bytes);
     // Opened as something else, the file would be changed on its next save.
     if (decode.hasError()) {

@@ -76,14 +76,7 @@ bool openDocumentFile(const QString& fileName)
     return false;
 }
 
-void registerDocumentHooks()
-{
-    Gq_LibraryHooks::openDocumentFile = &openDocumentFile;
-}
-
 } // namespace
-
-Q_CONSTRUCTOR_FUNCTION(registerDocumentHooks)
 
 class Gq_MvApplicationPrivate
 {
@@ -100,14 +93,19 @@ Gq_MvApplication::Gq_MvApplication(int& argc, char** argv)
     : Gq_Application(argc, argv)
     , d(std::make_unique<Gq_MvApplicationPrivate>())
 {
-    if (!theApplication)
+    if (!theApplication) {
         theApplication = this;
+        // Files dropped on the program's windows open as documents while there is a document application.
+        Gq_LibraryHooks::openDocumentFile = &openDocumentFile;
+    }
 }
 
 Gq_MvApplication::~Gq_MvApplication()
 {
-    if (theApplication == this)
+    if (theApplication == this) {
         theApplication = nullptr;
+        Gq_LibraryHooks::openDocumentFile = nullptr;
+    }
 }
 
 Gq_MvApplication* Gq_MvApplication::getInstance()
