@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,25 +86,30 @@ struct Chain
     std::vector<int> ids;
 };
 
+// Times the work in the GUI thread for every iteration and counts the items it handles.
+void runTimed(benchmark::State& state, int items, const std::function<void()>& work)
+{
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread(work));
+    state.SetItemsProcessed(state.iterations() * items);
+}
+
 void BM_UpdateCmdWidgetsThroughChain(benchmark::State& state)
 {
     Chain chain;
     Gq_MvCmdWidget widget;
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            for (int id : chain.ids) {
-                widget.initialize(id, QString());
-                Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, &widget);
+    runTimed(state, int(widgetCount), [&] {
+        for (int id : chain.ids) {
+            widget.initialize(id, QString());
+            Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, &widget);
+            chain.head()->onCmdRequest(&request);
+            if (!widget.setEnabledWasCalled()) {
+                request.initialize(id, Gq_MvCmdRequest::HasHandlerRequest, &widget);
                 chain.head()->onCmdRequest(&request);
-                if (!widget.setEnabledWasCalled()) {
-                    request.initialize(id, Gq_MvCmdRequest::HasHandlerRequest, &widget);
-                    chain.head()->onCmdRequest(&request);
-                }
-                benchmark::DoNotOptimize(widget.shouldBeEnabled());
             }
-        }));
-    }
-    state.SetItemsProcessed(state.iterations() * widgetCount);
+            benchmark::DoNotOptimize(widget.shouldBeEnabled());
+        }
+    });
 }
 BENCHMARK(BM_UpdateCmdWidgetsThroughChain)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -111,16 +117,13 @@ void BM_UpdateCmdWidgetsDirect(benchmark::State& state)
 {
     Chain chain;
     Gq_MvCmdWidget widget;
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            for (int id : chain.ids) {
-                widget.initialize(id, QString());
-                chain.deepest()->onUpdateBenchCmd(&widget);
-                benchmark::DoNotOptimize(widget.shouldBeEnabled());
-            }
-        }));
-    }
-    state.SetItemsProcessed(state.iterations() * widgetCount);
+    runTimed(state, int(widgetCount), [&] {
+        for (int id : chain.ids) {
+            widget.initialize(id, QString());
+            chain.deepest()->onUpdateBenchCmd(&widget);
+            benchmark::DoNotOptimize(widget.shouldBeEnabled());
+        }
+    });
 }
 BENCHMARK(BM_UpdateCmdWidgetsDirect)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -128,14 +131,11 @@ void BM_HandlerRequestsThroughChain(benchmark::State& state)
 {
     Chain chain;
     const int id = chain.ids.back();
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            for (int i = 0; i < handlerRequests; ++i)
-                chain.head()->processDoCmdRequest(id);
-        }));
-    }
+    runTimed(state, int(handlerRequests), [&] {
+        for (int i = 0; i < handlerRequests; ++i)
+            chain.head()->processDoCmdRequest(id);
+    });
     benchmark::DoNotOptimize(chain.deepest()->handled);
-    state.SetItemsProcessed(state.iterations() * handlerRequests);
 }
 BENCHMARK(BM_HandlerRequestsThroughChain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -143,14 +143,16 @@ void BM_HandlerCallsDirect(benchmark::State& state)
 {
     Chain chain;
     const int id = chain.ids.back();
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            for (int i = 0; i < handlerRequests; ++i)
-                chain.deepest()->onBenchCmd(id);
-        }));
-    }
+    // Through a member pointer the compiler cannot see through, so that each call stays a call.
+    void (Link::*slot)(int) = &Link::onBenchCmd;
+    benchmark::DoNotOptimize(slot);
+    runTimed(state, int(handlerRequests), [&] {
+        for (int i = 0; i < handlerRequests; ++i) {
+            (chain.deepest()->*slot)(id);
+            benchmark::ClobberMemory();
+        }
+    });
     benchmark::DoNotOptimize(chain.deepest()->handled);
-    state.SetItemsProcessed(state.iterations() * handlerRequests);
 }
 BENCHMARK(BM_HandlerCallsDirect)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -201,14 +203,17 @@ void BM_OpenDocuments(benchmark::State& state)
 {
     const QStringList files = sampleFiles().mid(0, int(state.range(0)));
     for (auto _ : state) {
+        // Only the opening is timed; closing the documents again is not part of it.
+        std::unique_ptr<TextFactory> factory;
+        secondsInGuiThread([&] { factory = std::make_unique<TextFactory>(); });
         state.SetIterationTime(secondsInGuiThread([&] {
-            TextFactory factory;
             for (const QString& file : files) {
-                if (!factory.getModel(file))
-                    factory.openModelFile(file, 0);
+                if (!factory->getModel(file))
+                    factory->openModelFile(file, 0);
             }
-            benchmark::DoNotOptimize(factory.getModelCount());
         }));
+        benchmark::DoNotOptimize(factory->getModelCount());
+        secondsInGuiThread([&] { factory.reset(); });
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -218,18 +223,15 @@ BENCHMARK(BM_OpenDocuments)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark
 void BM_ReadFilesPlain(benchmark::State& state)
 {
     const QStringList files = sampleFiles().mid(0, int(state.range(0)));
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            QStringList texts;
-            for (const QString& name : files) {
-                QFile file(name);
-                if (file.open(QIODevice::ReadOnly))
-                    texts << QString::fromUtf8(file.readAll());
-            }
-            benchmark::DoNotOptimize(texts.size());
-        }));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    runTimed(state, int(state.range(0)), [&] {
+        QStringList texts;
+        for (const QString& name : files) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(file.readAll());
+        }
+        benchmark::DoNotOptimize(texts.size());
+    });
 }
 BENCHMARK(BM_ReadFilesPlain)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 #include "Gq_MvApplication.h"
 
 #include "Gq_CmdManager.h"
-#include "Gq_DocviewLog.h"
+#include "Gq_DocviewLog_p.h"
 #include "Gq_MvCmdWidget.h"
 #include "Gq_MvComponentIds_p.h"
 #include "Gq_MvDataCollector.h"

@@ -2,7 +2,7 @@
 #include "Gq_MvCmdTarget.h"
 
 #include "Gq_CmdManager.h"
-#include "Gq_DocviewLog.h"
+#include "Gq_DocviewLog_p.h"
 #include "Gq_MvCmdRequest.h"
 #include "Gq_MvCmdWidget.h"
 #include "Gq_Notifier.h"

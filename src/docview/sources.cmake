@@ -3,13 +3,13 @@
 # and its factories.
 set(gq_docview_sources
     docview/Gq_DocviewLog.cpp
-    docview/Gq_DocviewLog.h
+    docview/Gq_DocviewLog_p.h
+    docview/Gq_MvApplication.cpp
     docview/Gq_MvCmdRequest.cpp
     docview/Gq_MvCmdTarget.cpp
     docview/Gq_MvCmdWidget.cpp
     docview/Gq_MvComponentIds_p.h
     docview/Gq_MvDataCollector.cpp
-    docview/Gq_MvApplication.cpp
     docview/Gq_MvFactory.cpp
     docview/Gq_MvFlowHelpers_p.h
     docview/Gq_MvFrameLinks.cpp
@@ -23,10 +23,10 @@ set(gq_docview_sources
 )
 
 list(APPEND gq_public_headers
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvApplication.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvCmdRequest.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvCmdTarget.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvCmdWidget.h
-    ${PROJECT_SOURCE_DIR}/include/Gq_MvApplication.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvDataCollector.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvFactory.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvFileChoice.h

@@ -10,9 +10,14 @@
 #include <Gq_MvModel.h>
 #include <Gq_MvModelFileNames.h>
 
+#include "gqtest_modal.h"
+
 #include <QFile>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 namespace GqTest {
 
@@ -142,6 +147,20 @@ inline QByteArray readFile(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the flow, closing the warning box it shows; returns the box's text (empty when none came up).
+inline QString warningShownBy(const std::function<void()>& flow)
+{
+    QString text;
+    ModalAnswerer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        box->accept();
+    });
+    flow();
+    return text;
 }
 
 // Deletes what deleteLater() queued.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The demo's text documents: what a user of the demo relies on when editing, saving and reopening files.
 #include "DemoDocuments.h"
-#include "gqtest_modal.h"
+#include "gqtest_documents.h"
 
 #include <Gq_MvApplication.h>
 
@@ -10,29 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-QByteArray readFile(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs the flow, closing the warning it shows; returns the warning's text (empty when none came).
-QString warningOf(const std::function<void()>& flow)
-{
-    QString text;
-    GqTest::ModalAnswerer answer([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        text = box->text();
-        box->accept();
-    });
-    flow();
-    return text;
-}
-
-} // namespace
+using GqTest::readFile;
+using GqTest::warningShownBy;
 
 class tst_DemoDocuments : public QObject
 {
@@ -62,7 +41,7 @@ void tst_DemoDocuments::cleanup()
 {
     delete m_factory;
     delete m_dir;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GqTest::runDeferredDeletes();
 }
 
 void tst_DemoDocuments::savesAndReopensEveryCharacter()
@@ -87,16 +66,13 @@ void tst_DemoDocuments::failedSaveKeepsTheFileAndTheChanges()
 {
     // A "folder" that is a regular file makes the save fail whoever runs the test.
     const QString blocker = m_dir->filePath(QStringLiteral("file.txt"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("kept");
-    file.close();
+    GqTest::writeFile(blocker, "kept");
     auto* document = static_cast<DemoTextDocument*>(m_factory->openModelFile(blocker, 0));
     QVERIFY(document);
     document->editText(QStringLiteral("changed"));
     const QString impossible = blocker + QLatin1String("/x.txt");
     bool saved = true;
-    const QString warning = warningOf([&] { saved = document->onSaveModel(impossible); });
+    const QString warning = warningShownBy([&] { saved = document->onSaveModel(impossible); });
     QVERIFY(!saved);
     QVERIFY(warning.contains(QLatin1String("could not be saved")));
     QVERIFY(document->isModified());
@@ -107,12 +83,9 @@ void tst_DemoDocuments::failedSaveKeepsTheFileAndTheChanges()
 void tst_DemoDocuments::refusesTextThatIsNotUtf8()
 {
     const QString fileName = m_dir->filePath(QStringLiteral("latin1.txt"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("caf\xe9");
-    file.close();
+    GqTest::writeFile(fileName, "caf\xe9");
     Gq_MvModel* document = nullptr;
-    const QString warning = warningOf([&] { document = m_factory->openModelFile(fileName, 0); });
+    const QString warning = warningShownBy([&] { document = m_factory->openModelFile(fileName, 0); });
     QVERIFY(!document);
     QVERIFY(warning.contains(QLatin1String("is not UTF-8 text")));
     QCOMPARE(readFile(fileName), QByteArray("caf\xe9"));

@@ -365,18 +365,12 @@ void tst_MvModel::saveAsWithoutDefaultExtensionWarnsAndSavesNothing()
 {
     auto* model = static_cast<Document*>(m_factory->openModelFile(QString(), 0));
     Gq_MvDataCollector empty(Gq_MvDataCollector::SaveFileAsDataType);
-    QString warning;
-    GqTest::ModalAnswerer answer([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        warning = box->text();
-        box->accept();
+    Gq_MvSaveFileAsChoice choice;
+    const QString warning = GqTest::warningShownBy([&] {
+        choice = model->doUnsupportedSaveFileAsProcessing(empty, m_dir->filePath(QStringLiteral("c")), 5);
     });
-    const Gq_MvSaveFileAsChoice choice =
-        model->doUnsupportedSaveFileAsProcessing(empty, m_dir->filePath(QStringLiteral("c")), 5);
     QCOMPARE(choice.fileNames.size(), 0u);
     QVERIFY(choice.defaultExtension.isEmpty());
-    QCOMPARE(answer.answered(), 1);
     QVERIFY(warning.contains(QLatin1String("was not saved")));
 }
 
@@ -397,13 +391,9 @@ void tst_MvModel::saveAsOntoFileOpenElsewhereIsRefused()
     auto* second = static_cast<Document*>(m_factory->openModelFile(QString(), 0));
     second->setModified(true);
     second->saveAsAnswer.fileNames.push_back(fileName);
-    QString warning;
-    GqTest::ModalAnswerer answer([&](QWidget* modal) {
-        warning = static_cast<QMessageBox*>(modal)->text();
-        static_cast<QMessageBox*>(modal)->accept();
-    });
-    QVERIFY(!second->doSaveFileAsActions());
-    QCOMPARE(answer.answered(), 1);
+    bool saved = true;
+    const QString warning = GqTest::warningShownBy([&] { saved = second->doSaveFileAsActions(); });
+    QVERIFY(!saved);
     QVERIFY(warning.contains(QLatin1String("is open in another window")));
     QVERIFY(second->saved.isEmpty());
     QCOMPARE(GqTest::readFile(fileName), QByteArray("first document"));

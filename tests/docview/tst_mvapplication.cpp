@@ -111,18 +111,16 @@ private:
     int* m_runs;
 };
 
-// Closes the warning box that comes up, and keeps its text.
-QString answerWarning(const std::function<void()>& flow)
+// The recent-file entries that the application puts in place of "file-mru-list" in a menu.
+QList<QAction*> recentFileEntries(QMenu& menu, Gq_MvCmdWidget& widget)
 {
-    QString text;
-    GqTest::ModalAnswerer answer([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        text = box->text();
-        box->accept();
-    });
-    flow();
-    return text;
+    widget.initialize(cmdId("file-mru-list"), QString());
+    Gq_MvCmdRequest request(widget.getCmdId(), Gq_MvCmdRequest::UpdateRequest, &widget);
+    if (!Gq_MvApplication::getInstance()->onCmdRequest(&request))
+        return {};
+    Gq_CmdManager::getInstance()->insertCmd(&menu, widget.getCmdId());
+    widget.getMenuManipulatorRef().doReplacements(&menu);
+    return menu.actions();
 }
 
 } // namespace
@@ -263,7 +261,7 @@ void tst_MvApplication::newFileDialogWithoutSelectionDoesNotAccept()
 void tst_MvApplication::newFileWithoutTypesWarns()
 {
     m_factory->newFileTypes = 0;
-    const QString warning = answerWarning([] { application()->doNewFileActions(); });
+    const QString warning = GqTest::warningShownBy([] { application()->doNewFileActions(); });
     QVERIFY(warning.contains(QLatin1String("This program cannot create new files")));
     QCOMPARE(m_factory->getModelCount(), 0);
 }
@@ -341,7 +339,7 @@ void tst_MvApplication::recentFileThatCannotBeOpenedLeavesTheList()
     const QString binary = m_dir->filePath(QStringLiteral("<b>odd.bin"));
     GqTest::writeFile(binary, "x");
     application()->getRecentFileList()->push_front(binary);
-    const QString warning = answerWarning([&] { application()->processDoCmdRequest(cmdId("file-mru-file1")); });
+    const QString warning = GqTest::warningShownBy([&] { application()->processDoCmdRequest(cmdId("file-mru-file1")); });
     QVERIFY(warning.contains(QLatin1String("&lt;b&gt;odd.bin")));
     QVERIFY(warning.contains(QLatin1String("could not be opened")));
     QVERIFY(!application()->getRecentFileList()->contains(binary));
@@ -353,13 +351,9 @@ void tst_MvApplication::recentFileMenuNumbersTheFirstNine()
     recentFiles->set_capacity(12);
     for (int i = 12; i >= 1; --i)
         recentFiles->push_front(m_dir->filePath(QStringLiteral("f%1&x.txt").arg(i)));
-    Gq_MvCmdWidget widget(cmdId("file-mru-list"), QString());
-    Gq_MvCmdRequest request(widget.getCmdId(), Gq_MvCmdRequest::UpdateRequest, &widget);
-    QVERIFY(application()->onCmdRequest(&request));
     QMenu menu;
-    Gq_CmdManager::getInstance()->insertCmd(&menu, widget.getCmdId());
-    widget.getMenuManipulatorRef().doReplacements(&menu);
-    const QList<QAction*> actions = menu.actions();
+    Gq_MvCmdWidget widget;
+    const QList<QAction*> actions = recentFileEntries(menu, widget);
     QCOMPARE(actions.size(), 12);
     QCOMPARE(actions.at(0)->text(), QStringLiteral("&1 ") + m_dir->filePath(QStringLiteral("f1&&x.txt")));
     QCOMPARE(actions.at(8)->text(), QStringLiteral("&9 ") + m_dir->filePath(QStringLiteral("f9&&x.txt")));
@@ -376,13 +370,9 @@ void tst_MvApplication::recentFileMenuNeverExceedsItsIdentities()
     for (int i = 20; i >= 1; --i)
         recentFiles->push_front(m_dir->filePath(QStringLiteral("g%1.txt").arg(i)));
     QCOMPARE(recentFiles->size(), 20u);
-    Gq_MvCmdWidget widget(cmdId("file-mru-list"), QString());
-    Gq_MvCmdRequest request(widget.getCmdId(), Gq_MvCmdRequest::UpdateRequest, &widget);
-    QVERIFY(application()->onCmdRequest(&request));
     QMenu menu;
-    Gq_CmdManager::getInstance()->insertCmd(&menu, widget.getCmdId());
-    widget.getMenuManipulatorRef().doReplacements(&menu);
-    const QList<QAction*> actions = menu.actions();
+    Gq_MvCmdWidget widget;
+    const QList<QAction*> actions = recentFileEntries(menu, widget);
     QCOMPARE(actions.size(), 16);
     const QString prefix = QStringLiteral("file-mru-file");
     for (QAction* action : actions)
