@@ -159,14 +159,18 @@ bool Gq_MvModel::hasFileName(const QString& fileName) const
     const QString ownFileName = const_cast<Gq_MvModel*>(this)->getFileName();
     if (fileName.isEmpty() || ownFileName.isEmpty())
         return false;
-    const Gq_MvFlowHelpers::FileIdentity* scoped = Gq_MvFlowHelpers::AskedFileScope::identityOf(fileName);
-    const Gq_MvFlowHelpers::FileIdentity asked = scoped ? *scoped : Gq_MvFlowHelpers::fileIdentityOf(fileName);
+    Gq_MvFlowHelpers::FileIdentity worked;
+    const Gq_MvFlowHelpers::FileIdentity* asked = Gq_MvFlowHelpers::AskedFileScope::identityOf(fileName);
+    if (!asked) {
+        worked = Gq_MvFlowHelpers::fileIdentityOf(fileName);
+        asked = &worked;
+    }
     const Gq_MvFlowHelpers::FileIdentity& own = d->identityOf(ownFileName);
-    if (QString::compare(asked.absolutePath, own.absolutePath, fileNameCase()) == 0)
+    if (QString::compare(asked->absolutePath, own.absolutePath, fileNameCase()) == 0)
         return true;
     // A symbolic link or a ".." through a link names the same file by another path.
-    return !asked.canonicalPath.isEmpty() && !own.canonicalPath.isEmpty()
-        && QString::compare(asked.canonicalPath, own.canonicalPath, fileNameCase()) == 0;
+    return !asked->canonicalPath.isEmpty() && !own.canonicalPath.isEmpty()
+        && QString::compare(asked->canonicalPath, own.canonicalPath, fileNameCase()) == 0;
 }
 
 int Gq_MvModel::getViewCount() const
