@@ -6,7 +6,7 @@ const char* const DemoApplication::sayHelloCmd = "demo-say-hello";
 const char* const DemoApplication::showGridCmd = "demo-show-grid";
 
 DemoApplication::DemoApplication(int& argc, char** argv)
-    : Gq_Application(argc, argv)
+    : Gq_MvApplication(argc, argv)
 {
     setAppVersion(QStringLiteral(GQDEMO_VERSION));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <Gq_Application.h>
+#include <Gq_MvApplication.h>
 
-// The demo's application object: the library's standard commands plus the demo's own.
-class DemoApplication : public Gq_Application
+// The demo's application object: a document application with the library's standard commands plus the demo's
+// own.
+class DemoApplication : public Gq_MvApplication
 {
     Q_OBJECT
 

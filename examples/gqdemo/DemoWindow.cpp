@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include "DemoApplication.h"
+#include "DemoDocuments.h"
 #include "DemoWidgets.h"
 
 #include <Gq_Application.h>
@@ -9,13 +10,13 @@
 #include <Gq_MenuData.h>
 #include <Gq_MenuDataBuilder.h>
 #include <Gq_MenuItems.h>
+#include <Gq_MvApplication.h>
 #include <Gq_RecentFileList.h>
 #include <Gq_Settings.h>
 #include <Gq_ToolButton.h>
-#include <Gq_WaitCursor.h>
 
 #include <QClipboard>
-#include <QFileDialog>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +30,6 @@
 
 namespace {
 
-const char* const recentFilePrefix = "file-mru-file";
 const char* const welcomeKey = "gqdemo-welcome";
 
 Gq_CmdManager* commands()
@@ -42,26 +42,22 @@ Gq_RecentFileList* recentFiles()
     return Gq_Application::getInstance()->getRecentFileList();
 }
 
-// The recent-file number of a command name such as "file-mru-file3", or 0.
-unsigned int recentFileNumber(const QString& name)
-{
-    return name.startsWith(QLatin1String(recentFilePrefix)) ? name.mid(int(qstrlen(recentFilePrefix))).toUInt() : 0;
-}
-
 } // namespace
 
-DemoWindow::DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath)
+DemoWindow::DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath, DemoTextFactory* documents)
     : Gq_MainFrame(nullptr, "gqdemoMainFrame")
     , m_filesToAdd(filesToAdd)
     , m_screenshotPath(screenshotPath)
     , m_recentView(new QListWidget)
+    , m_documents(new DemoDocumentPane(documents))
     , m_menus(new Gq_MenuData(true, this))
 {
     setWindowTitle(tr("libGui_Gq demo"));
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
+    layout->addWidget(m_documents, 3);
     layout->addWidget(new QLabel(tr("Recently opened files (most recent first), kept between runs:")));
-    layout->addWidget(m_recentView);
+    layout->addWidget(m_recentView, 1);
     setCentralWidget(central);
     resize(720, 460);
     connect(this, &Gq_MainFrame::justShownFirstTime, this, &DemoWindow::welcome);
@@ -98,10 +94,17 @@ void DemoWindow::buildMenus()
 {
     Gq_MenuDataBuilder build(*m_menus, this);
     build.begin();
-    build.beginPopup(tr("&File")).item("file-new").item("file-open").item("file-save").item("-");
-    for (int i = 1; i <= 4; ++i)
-        build.item(QByteArray(recentFilePrefix + QByteArray::number(i)).constData());
-    build.item("-").item("file-exit").endPopup();
+    build.beginPopup(tr("&File"))
+        .item("file-new")
+        .item("file-open")
+        .item("file-save")
+        .item("file-save-as")
+        .item("file-close")
+        .item("-")
+        .item("file-mru-list")
+        .item("-")
+        .item("file-exit")
+        .endPopup();
     build.beginPopup(tr("&Edit"))
         .item("edit-undo")
         .item("edit-redo")
@@ -155,14 +158,17 @@ void DemoWindow::buildToolBars()
     }
 }
 
-bool DemoWindow::isCommandEnabled(const QString& name) const
+bool DemoWindow::isCommandEnabled(int id) const
 {
+    // The document commands are as the documents and the application say; the demo's own are decided here.
+    bool enabled = false;
+    const QString name = commands()->getCmdName(id);
+    if (m_documents->commandState(id, &enabled) || name.startsWith(QLatin1String("file-")))
+        return enabled;
     if (name == QLatin1String("edit-paste"))
         return !QGuiApplication::clipboard()->text().isEmpty();
     if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo"))
         return false; // nothing to undo in the demo
-    if (const unsigned int number = recentFileNumber(name))
-        return number <= recentFiles()->size();
     return true;
 }
 
@@ -173,21 +179,13 @@ void DemoWindow::updateMenu(QMenu* menu)
         const QString name = commands()->getCmdName(id);
         if (name.isEmpty())
             continue;
-        Gq_MenuItems::setItemEnabled(menu, id, isCommandEnabled(name));
+        Gq_MenuItems::setItemEnabled(menu, id, isCommandEnabled(id));
         if (name == QLatin1String(DemoApplication::showGridCmd))
             Gq_MenuItems::setItemChecked(menu, id, m_gridShown);
         if (name == QLatin1String("view-toolbar-large-icons"))
             Gq_MenuItems::setItemChecked(menu, id, usesBigPixmaps());
-        if (const unsigned int number = recentFileNumber(name)) {
-            const auto file = recentFiles()->at(number - 1);
-            Gq_MenuItems::setItemVisible(menu, id, file != recentFiles()->end());
-            // A '&' in a file name would otherwise underline the next letter and make it a shortcut.
-            if (file != recentFiles()->end())
-                Gq_MenuItems::changeItem(menu, id,
-                                         QStringLiteral("&%1 %2").arg(number).arg(QString(*file).replace(
-                                             QLatin1Char('&'), QLatin1String("&&"))));
-        }
     }
+    m_documents->updateMenu(menu);
 }
 
 void DemoWindow::updateToolBars()
@@ -195,7 +193,7 @@ void DemoWindow::updateToolBars()
     for (QToolBar* toolBar : std::as_const(m_toolBars)) {
         const QList<Gq_ToolButton*> buttons = toolBar->findChildren<Gq_ToolButton*>();
         for (Gq_ToolButton* button : buttons)
-            button->setEnabled(isCommandEnabled(commands()->getCmdName(button->getCmdId())));
+            button->setEnabled(isCommandEnabled(button->getCmdId()));
     }
 }
 
@@ -206,27 +204,16 @@ void DemoWindow::runCommand(int id)
     std::fflush(stdout);
     statusBar()->showMessage(tr("Command: %1").arg(name));
 
-    if (name == QLatin1String("file-open")) {
-        openFile();
-    } else if (name == QLatin1String("file-exit")) {
-        close();
-    } else if (name == QLatin1String("help-whats-this")) {
-        if (commands()->isShiftF1Mode())
-            commands()->exitShiftF1Mode();
-        else
-            commands()->enterShiftF1Mode();
-    } else if (name == QLatin1String("help-about")) {
-        Gq_Application::getInstance()->showAboutDialog();
+    // Document commands, recent files, exit and help run through the active document and the application.
+    if (m_documents->runCommand(id)) {
+        showRecentFiles();
+        Gq_Application::getInstance()->requestIdleProcessing();
     } else if (name == QLatin1String("view-toolbar-large-icons")) {
         setUsesBigPixmaps(!usesBigPixmaps());
     } else if (name == QLatin1String(DemoApplication::sayHelloCmd)) {
         statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(name).arg(id));
     } else if (name == QLatin1String(DemoApplication::showGridCmd)) {
         m_gridShown = !m_gridShown;
-    } else if (const unsigned int number = recentFileNumber(name)) {
-        const auto file = recentFiles()->at(number - 1);
-        if (file != recentFiles()->end())
-            addRecentFile(*file);
     }
 }
 
@@ -279,19 +266,16 @@ void DemoWindow::takeScreenshots()
         QCoreApplication::exit(1);
 }
 
-void DemoWindow::openFile()
+void DemoWindow::closeEvent(QCloseEvent* event)
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open"));
-    if (fileName.isEmpty())
+    // Closed by its window button, the demo asks about unsaved documents as File > Exit does; an exit under
+    // way has asked already.
+    Gq_MvApplication* application = Gq_MvApplication::getInstance();
+    if (!application->isExiting() && !application->doExitApplicationActions(false)) {
+        event->ignore();
         return;
-    Gq_WaitCursor busy;
-    addRecentFile(fileName);
-}
-
-void DemoWindow::addRecentFile(const QString& fileName)
-{
-    recentFiles()->push_front(fileName);
-    showRecentFiles();
+    }
+    Gq_MainFrame::closeEvent(event);
 }
 
 void DemoWindow::showRecentFiles()

@@ -8,6 +8,8 @@
 class QListWidget;
 class QMenu;
 class QToolBar;
+class DemoDocumentPane;
+class DemoTextFactory;
 class Gq_MenuData;
 
 // The demo's main frame. Its menus are described as data and made from named commands, its tool bars too;
@@ -21,13 +23,14 @@ class DemoWindow : public Gq_MainFrame
 public:
     // Files to add to the recent-file list once the application has loaded it. With a screenshot path the
     // window is drawn into that PNG file (and the welcome message beside it) once shown, and closed.
-    DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath);
+    DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath, DemoTextFactory* documents);
 
 public Q_SLOTS:
     void onF1Help() override;
 
 protected:
     void initialize() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
@@ -35,17 +38,16 @@ private:
     void runCommand(int id);
     void updateMenu(QMenu* menu);
     void updateToolBars();
-    bool isCommandEnabled(const QString& name) const;
+    bool isCommandEnabled(int id) const;
     void reportHelpRequest(const QString& subject);
     void welcome();
     void takeScreenshots();
-    void openFile();
-    void addRecentFile(const QString& fileName);
     void showRecentFiles();
 
     QStringList m_filesToAdd;
     QString m_screenshotPath;
     QListWidget* m_recentView;
+    DemoDocumentPane* m_documents;
     Gq_MenuData* m_menus;
     QList<QToolBar*> m_toolBars;
     bool m_gridShown = false;

@@ -1,4 +1,4 @@
-// gqdemo: a small program built on libGui_Gq.
+// gqdemo: a small program built on libGui_Gq, with plain UTF-8 text documents.
 //
 //   gqdemo [--help] [--version] [nosplash] [--screenshot FILE.png] [FILE...]
 //
@@ -7,6 +7,7 @@
 // there is no display). An unknown option is an error (exit code 2), never taken for a file.
 
 #include "DemoApplication.h"
+#include "DemoDocuments.h"
 #include "DemoWindow.h"
 
 #include <QCommandLineParser>
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     if (app.getReleaseVersion().isEmpty())
         app.setReleaseVersion(QStringLiteral(GQDEMO_VERSION));
 
-    DemoWindow window(commandLine.files, commandLine.screenshot);
+    DemoTextFactory documents;
+    app.addFactory(&documents);
+    DemoWindow window(commandLine.files, commandLine.screenshot, &documents);
     return Gq_Application::startup(&window);
 }

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#include "DemoDocuments.h"
+
+#include <Gq_CmdManager.h>
+#include <Gq_MenuItems.h>
+#include <Gq_MenuManipulator.h>
+#include <Gq_MessageBox.h>
+#include <Gq_MvApplication.h>
+#include <Gq_MvCmdRequest.h>
+#include <Gq_MvCmdWidget.h>
+#include <Gq_MvDataCollector.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// File names and system messages are shown as written.
+void warn(const QString& text)
+{
+    Gq_MessageBox::warning(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Ok);
+}
+
+} // namespace
+
+DemoTextDocument::DemoTextDocument(Gq_MvFactory* factory, int modelType)
+    : Gq_MvModel(factory, modelType)
+{
+}
+
+QString DemoTextDocument::text() const
+{
+    return m_text;
+}
+
+void DemoTextDocument::editText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setModified(true);
+}
+
+bool DemoTextDocument::onNewModel()
+{
+    m_text.clear();
+    return Gq_MvModel::onNewModel();
+}
+
+bool DemoTextDocument::onOpenModel(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn(tr("'%1' could not be read:\n%2").arg(fileName, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    // Stateless, so that a sequence cut off at the end of the file counts as an error too.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decode(bytes);
+    // Opened as something else, the file would be changed on its next save.
+    if (decode.hasError()) {
+        warn(tr("'%1' is not UTF-8 text and was not opened.").arg(fileName));
+        return false;
+    }
+    m_text = text;
+    return Gq_MvModel::onOpenModel(fileName);
+}
+
+bool DemoTextDocument::onSaveModel(const QString& fileName)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        warn(tr("'%1' could not be saved:\n%2").arg(fileName, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = m_text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        warn(tr("'%1' could not be saved:\n%2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return Gq_MvModel::onSaveModel(fileName);
+}
+
+void DemoTextDocument::activateMainView()
+{
+    Q_EMIT activationRequested(this);
+}
+
+Gq_MvModel* DemoTextFactory::createModel(int modelType)
+{
+    return new DemoTextDocument(this, modelType);
+}
+
+void DemoTextFactory::addNewFileData(Gq_MvDataCollector& collector)
+{
+    collector.addNewFileData(this, 0, tr("Text Document"));
+}
+
+void DemoTextFactory::addOpenFileData(Gq_MvDataCollector& collector)
+{
+    collector.addOpenFileData(this, 0, tr("Text Files"), QStringLiteral("*.txt"));
+    Gq_MvFactory::addOpenFileData(collector);
+}
+
+void DemoTextFactory::addSaveFileAsData(Gq_MvDataCollector& collector)
+{
+    collector.addSaveFileAsData(tr("Text Files"), QStringLiteral("*.txt"), QStringLiteral("txt"));
+}
+
+DemoDocumentPane::DemoDocumentPane(DemoTextFactory* factory, QWidget* parent)
+    : QWidget(parent)
+    , m_factory(factory)
+    , m_caption(new QLabel)
+    , m_editor(new QPlainTextEdit)
+    , m_recentFiles(new Gq_MvCmdWidget)
+{
+    m_caption->setTextFormat(Qt::PlainText);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_editor);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &DemoDocumentPane::takeEdit);
+    connect(m_factory, &Gq_MvFactory::modelLoaded, this,
+            [this](Gq_MvModel* model) { showDocument(static_cast<DemoTextDocument*>(model)); });
+    showDocument(nullptr);
+}
+
+DemoDocumentPane::~DemoDocumentPane()
+{
+    delete m_recentFiles;
+}
+
+DemoTextDocument* DemoDocumentPane::activeDocument() const
+{
+    return m_document;
+}
+
+void DemoDocumentPane::showDocument(DemoTextDocument* document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    if (document) {
+        connect(document, &Gq_MvModel::titleChanged, this, &DemoDocumentPane::showCaption);
+        connect(document, &Gq_MvModel::modificationChanged, this, &DemoDocumentPane::showCaption);
+        connect(document, &DemoTextDocument::activationRequested, this, &DemoDocumentPane::showDocument);
+        // A closed document leaves the pane to the most recent one still open.
+        connect(document, &QObject::destroyed, this, [this] {
+            const QList<Gq_MvModel*> models = m_factory->getModels();
+            showDocument(models.isEmpty() ? nullptr : static_cast<DemoTextDocument*>(models.last()));
+        });
+    }
+    for (Gq_MvModel* model : m_factory->getModels())
+        connect(static_cast<DemoTextDocument*>(model), &DemoTextDocument::activationRequested, this,
+                &DemoDocumentPane::showDocument, Qt::UniqueConnection);
+    m_showing = true;
+    m_editor->setPlainText(document ? document->text() : QString());
+    m_showing = false;
+    m_editor->setEnabled(document);
+    showCaption();
+}
+
+void DemoDocumentPane::showCaption()
+{
+    if (!m_document) {
+        m_caption->setText(tr("No document open: File > New or File > Open."));
+        return;
+    }
+    // The modified mark is added here rather than through a title placeholder, so a title with "[*]" shows as is.
+    m_caption->setText(m_document->getTitle() + (m_document->isModified() ? QStringLiteral(" *") : QString()));
+}
+
+void DemoDocumentPane::takeEdit()
+{
+    if (!m_showing && m_document)
+        m_document->editText(m_editor->toPlainText());
+}
+
+bool DemoDocumentPane::walkChain(Gq_MvCmdRequest* request)
+{
+    if (m_document && m_document->onCmdRequest(request))
+        return true;
+    Gq_MvApplication* application = Gq_MvApplication::getInstance();
+    return application && application->onCmdRequest(request);
+}
+
+bool DemoDocumentPane::runCommand(int id)
+{
+    Gq_MvCmdRequest request(id, Gq_MvCmdRequest::DoRequest);
+    return walkChain(&request);
+}
+
+bool DemoDocumentPane::commandState(int id, bool* enabled)
+{
+    Gq_MvCmdWidget widget(id, QString());
+    Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, &widget);
+    const bool updated = walkChain(&request);
+    if (!widget.setEnabledWasCalled()) {
+        request.initialize(id, Gq_MvCmdRequest::HasHandlerRequest, &widget);
+        walkChain(&request);
+    }
+    *enabled = widget.shouldBeEnabled();
+    return updated || widget.hasHandler();
+}
+
+void DemoDocumentPane::updateMenu(QMenu* menu)
+{
+    Gq_CmdManager* commands = Gq_CmdManager::getInstance();
+    const int recentFilesId = commands->getCmdId("file-mru-list");
+    for (int index = 0; index < Gq_MenuItems::count(menu); ++index) {
+        const int id = Gq_MenuItems::idAt(menu, index);
+        if (id != recentFilesId)
+            continue;
+        m_recentFiles->initialize(id, QString());
+        m_recentFiles->getMenuManipulatorRef().clear();
+        Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, m_recentFiles);
+        walkChain(&request);
+        if (m_recentFiles->getMenuManipulatorRef().hasReplacements()) {
+            m_recentFiles->getMenuManipulatorRef().doReplacements(menu);
+            // Taken back when the menu closes, so the placeholder is there for the next update.
+            connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+                m_recentFiles->getMenuManipulatorRef().undoReplacements(menu);
+                m_recentFiles->getMenuManipulatorRef().clear();
+            }, Qt::SingleShotConnection);
+        } else {
+            Gq_MenuItems::setItemEnabled(menu, id, false);
+        }
+        break;
+    }
+}
