@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include "DemoApplication.h"
+#include "DemoTables.h"
 
 #include <Gq_Application.h>
 #include <Gq_CmdManager.h>
@@ -110,7 +111,7 @@ void DemoWindow::buildMenus()
         .item("-")
         .item("edit-find")
         .endPopup();
-    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).endPopup();
+    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).item(DemoTables::tenMillionRowsCmd).endPopup();
     build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
     // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
     build.beginPopup(tr("&Help"))
@@ -218,6 +219,8 @@ void DemoWindow::runCommand(int id)
         statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(name).arg(id));
     } else if (name == QLatin1String(DemoApplication::showGridCmd)) {
         m_gridShown = !m_gridShown;
+    } else if (name == QLatin1String(DemoTables::tenMillionRowsCmd)) {
+        DemoTables::showWindow(this);
     } else if (const unsigned int number = recentFileNumber(name)) {
         const auto file = recentFiles()->at(number - 1);
         if (file != recentFiles()->end())
