@@ -475,6 +475,17 @@ void pressReturn(QWidget* editor)
     QApplication::sendEvent(editor, &release);
 }
 
+// The open editor: the one visible line edit (ended editors are hidden until deleted).
+QLineEdit* openEditor(QWidget* viewport)
+{
+    const auto edits = viewport->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
+}
+
 void BM_Tables_Edit_Gq(benchmark::State& state)
 {
     const size_t n = size_t(state.range(0));
@@ -487,10 +498,12 @@ void BM_Tables_Edit_Gq(benchmark::State& state)
                 table->setCurrentCell(row, 0);
                 table->ensureCellVisible(row, 0);
                 table->beginEditCell(row, 0, true);
-                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                if (!editor)
-                    editor = table->getScrollView()->viewport()->findChild<QLineEdit*>();
-                if (editor) {
+                QLineEdit* editor = openEditor(table->getScrollView()->viewport());
+                if (!editor) {
+                    state.SkipWithError("no editor opened");
+                    return;
+                }
+                {
                     editor->setText(QStringLiteral("zz"));
                     pressReturn(editor);
                 }
@@ -513,10 +526,12 @@ void BM_Tables_Edit_QTableView(benchmark::State& state)
                 const QModelIndex index = view->model->index(int(n / 2) + k, 0);
                 view->view->setCurrentIndex(index);
                 view->view->edit(index);
-                auto* editor = qobject_cast<QLineEdit*>(view->view->indexWidget(index));
-                if (!editor)
-                    editor = view->view->viewport()->findChild<QLineEdit*>();
-                if (editor) {
+                QLineEdit* editor = openEditor(view->view->viewport());
+                if (!editor) {
+                    state.SkipWithError("no editor opened");
+                    return;
+                }
+                {
                     editor->setText(QStringLiteral("zz"));
                     pressReturn(editor);
                 }

@@ -221,6 +221,9 @@ public:
     int dragEnterRow = -1;
     int dragEnterCol = -1;
     bool endingEdit = false;
+    // While a paint runs, the grid colour asked for by every cell is the one looked up when it began.
+    bool painting = false;
+    QColor paintGridColor;
 };
 
 int Gq_QTablePrivate::nextVisibleRow(int from, int step) const
@@ -776,6 +779,8 @@ QRect Gq_QTable::cellRect(int row, int col) const
 
 QColor Gq_QTable::gridColor() const
 {
+    if (d->painting)
+        return d->paintGridColor;
     QStyleOption opt;
     opt.initFrom(this);
     return QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, this)));
@@ -1760,6 +1765,8 @@ void Gq_QTable::drawContents(QPainter* painter, int cx, int cy, int cw, int ch)
                              return false;
                          });
 
+    d->paintGridColor = gridColor();
+    d->painting = true;
     QPalette pal = palette();
     pal.setCurrentColorGroup(!isEnabled() ? QPalette::Disabled
                                           : (isActiveWindow() ? QPalette::Active : QPalette::Inactive));
@@ -1812,6 +1819,7 @@ void Gq_QTable::drawContents(QPainter* painter, int cx, int cy, int cw, int ch)
             painter->translate(-x, -y);
         }
     }
+    d->painting = false;
 }
 
 void Gq_QTable::layoutMargins()
