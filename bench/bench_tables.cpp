@@ -93,6 +93,8 @@ void useFixedLook()
     if (done)
         return;
     done = true;
+    // Tables come and go as top-level windows; closing the last one must not end the benchmark run.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }

@@ -567,24 +567,20 @@ void Gq_BigTable::fullSort(int col, DataOrder order)
     const bool ascending = order != DescendingDataOrder;
     comparator->setTableColumnAndDirection(this, col, ascending);
     if (typeid(*comparator) == typeid(Gq_BigTablePortStringSortComparator)) {
-        // The default order compares sort texts: make each row's text once, then sort light (text, row) pairs
-        // that point at them, so that the sort moves 16 bytes an element and never a string.
+        // The default order compares sort texts: make each row's text once, then sort (text, row) pairs. Short
+        // texts sit inside the pairs, so comparisons stay in the array being sorted.
         const auto type = static_cast<Gq_BigTablePortStringSortComparator*>(comparator)->getCompareType();
-        std::vector<std::string> texts;
-        texts.reserve(d->rows.size());
-        for (void* row : d->rows)
-            texts.push_back(row ? getSortText(row, col).str() : std::string());
-        std::vector<std::pair<const char*, void*>> keyed;
+        std::vector<std::pair<std::string, void*>> keyed;
         keyed.reserve(d->rows.size());
-        for (size_t i = 0; i < d->rows.size(); ++i)
-            keyed.emplace_back(texts[i].c_str(), d->rows[i]);
+        for (void* row : d->rows)
+            keyed.emplace_back(row ? getSortText(row, col).str() : std::string(), row);
         if (ascending) {
             std::sort(keyed.begin(), keyed.end(), [type](const auto& a, const auto& b) {
-                return Port::StringBase<char>::Compare(a.first, b.first, type) < 0;
+                return Port::StringBase<char>::Compare(a.first.c_str(), b.first.c_str(), type) < 0;
             });
         } else {
             std::sort(keyed.begin(), keyed.end(), [type](const auto& a, const auto& b) {
-                return Port::StringBase<char>::Compare(b.first, a.first, type) < 0;
+                return Port::StringBase<char>::Compare(b.first.c_str(), a.first.c_str(), type) < 0;
             });
         }
         for (size_t i = 0; i < keyed.size(); ++i)
