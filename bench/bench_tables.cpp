@@ -466,6 +466,114 @@ void BM_Tables_Reverse_StdReverseFloor(benchmark::State& state)
 }
 BENCHMARK(BM_Tables_Reverse_StdReverseFloor)->Apply(sizes);
 
+// O4d: a sort that keeps a selection of 1% of the rows, checked to hold the same row objects afterwards.
+void BM_Tables_SortKeepingSelection_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    std::unique_ptr<BenchTable> table;
+    secondsInGuiThread([&] { table = makeTable(n); });
+    for (auto _ : state) {
+        Gq_BigTable::RowVector wanted;
+        secondsInGuiThread([&] {
+            table->setRowVector(pointersOf(n));
+            QRandomGenerator random(3);
+            for (size_t i = 0; i < n / 100; ++i)
+                wanted.push_back(table->getRowData(int(random.bounded(quint32(n)))));
+            table->setSelectedRows(wanted);
+        });
+        state.SetIterationTime(secondsInGuiThread([&] { table->sortColumn(0, true); }));
+        secondsInGuiThread([&] {
+            checkSorted(state, *table, true);
+            for (void* row : wanted) {
+                if (!table->isRowSelected(table->getRow(row))) {
+                    state.SkipWithError("a selected row object lost its selection");
+                    break;
+                }
+            }
+        });
+    }
+    secondsInGuiThread([&] { table.reset(); });
+}
+BENCHMARK(BM_Tables_SortKeepingSelection_Gq)->Apply(sizes);
+
+// O5: the first getRow after a sort builds the index; then 10,000 random lookups (per lookup).
+void BM_Tables_RowLookup_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    std::unique_ptr<BenchTable> table;
+    secondsInGuiThread([&] { table = makeTable(n); });
+    double buildSeconds = 0;
+    for (auto _ : state) {
+        double lookups = 0;
+        secondsInGuiThread([&] {
+            table->rebuildPointerMap();
+            QElapsedTimer timer;
+            timer.start();
+            table->getRow(table->getRowData(0));
+            buildSeconds = double(timer.nsecsElapsed()) / 1e9;
+            QRandomGenerator random(5);
+            timer.restart();
+            for (int i = 0; i < 10'000; ++i) {
+                const int row = int(random.bounded(quint32(n)));
+                if (table->getRow(table->getRowData(row)) != row)
+                    state.SkipWithError("getRow gave another row");
+            }
+            lookups = double(timer.nsecsElapsed()) / 1e9 / 10'000;
+        });
+        state.SetIterationTime(lookups);
+    }
+    state.counters["index_build_ms"] = buildSeconds * 1000;
+    secondsInGuiThread([&] { table.reset(); });
+}
+BENCHMARK(BM_Tables_RowLookup_Gq)->Apply(sizes);
+
+// O7: a column fitted to every row, per row.
+void BM_Tables_FitWidth_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    std::unique_ptr<BenchTable> table;
+    secondsInGuiThread([&] { table = makeTable(n); });
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread([&] { table->setColumnWidthToFit(0); }) / double(n));
+    secondsInGuiThread([&] { table.reset(); });
+}
+BENCHMARK(BM_Tables_FitWidth_Gq)->Apply(sizes);
+
+void BM_Tables_FitWidth_QTableView(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    std::unique_ptr<View> view;
+    secondsInGuiThread([&] {
+        view = makeView(n);
+        view->view->horizontalHeader()->setResizeContentsPrecision(-1);
+        view->view->verticalHeader()->setResizeContentsPrecision(-1);
+    });
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread([&] { view->view->resizeColumnToContents(0); }) / double(n));
+    secondsInGuiThread([&] { view.reset(); });
+}
+BENCHMARK(BM_Tables_FitWidth_QTableView)->Apply(sizes);
+
+// O8: everything selected as one range, then the selected rows read back.
+void BM_Tables_BulkSelection_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    std::unique_ptr<BenchTable> table;
+    secondsInGuiThread([&] { table = makeTable(n); });
+    for (auto _ : state) {
+        state.SetIterationTime(secondsInGuiThread([&] {
+            table->clearSelection();
+            table->addSelectedCellRange(Gq_BigTableCellRange(0, 0, int(n) - 1, tableColumns - 1));
+            Gq_BigTable::RowVector selected;
+            table->getSelectedRows(selected);
+            if (selected.size() != n)
+                state.SkipWithError("not every row came back");
+        }));
+    }
+    secondsInGuiThread([&] { table.reset(); });
+}
+BENCHMARK(BM_Tables_BulkSelection_Gq)->Apply(sizes);
+
 // O6: open an editor in the middle of the table, type, press Return; per cycle.
 constexpr int editCycles = 50;
 
