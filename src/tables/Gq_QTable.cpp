@@ -58,6 +58,15 @@ void eraseFrom(Container& container, int n)
     }
 }
 
+// Sections to remove, last first and each once: removing from the back keeps the numbers of those still to go
+// valid, whatever order and repeats they came in.
+QList<int> backToFront(QList<int> sections)
+{
+    std::sort(sections.begin(), sections.end(), std::greater<int>());
+    sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    return sections;
+}
+
 bool isNavigationKey(int key)
 {
     switch (key) {
@@ -1508,11 +1517,7 @@ void Gq_QTable::removeRow(int row)
 
 void Gq_QTable::removeRows(const QList<int>& rows)
 {
-    // Removing from the back keeps the numbers of the rows still to go valid, whatever order they came in.
-    QList<int> sorted = rows;
-    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    for (int row : sorted)
+    for (int row : backToFront(rows))
         removeRow(row);
 }
 
@@ -1530,10 +1535,7 @@ void Gq_QTable::removeColumn(int col)
 
 void Gq_QTable::removeColumns(const QList<int>& cols)
 {
-    QList<int> sorted = cols;
-    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    for (int col : sorted)
+    for (int col : backToFront(cols))
         removeColumn(col);
 }
 
