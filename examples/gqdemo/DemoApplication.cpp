@@ -1,4 +1,5 @@
 #include "DemoApplication.h"
+#include "DemoTables.h"
 
 #include <Gq_CmdManager.h>
 
@@ -19,4 +20,5 @@ void DemoApplication::defineCmds()
                         tr("Ctrl+H"));
     commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"),
                         tr("Ctrl+G"));
+    DemoTables::defineCmds();
 }

@@ -2,6 +2,7 @@
 
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoTables.h"
 #include "DemoWidgets.h"
 
 #include <Gq_Application.h>
@@ -115,7 +116,7 @@ void DemoWindow::buildMenus()
         .item("-")
         .item("edit-find")
         .endPopup();
-    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).endPopup();
+    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).item(DemoTables::tenMillionRowsCmd).endPopup();
     build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
     // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
     build.beginPopup(tr("&Help"))
@@ -214,6 +215,8 @@ void DemoWindow::runCommand(int id)
         statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(name).arg(id));
     } else if (name == QLatin1String(DemoApplication::showGridCmd)) {
         m_gridShown = !m_gridShown;
+    } else if (name == QLatin1String(DemoTables::tenMillionRowsCmd)) {
+        DemoTables::showWindow(this);
     }
 }
 

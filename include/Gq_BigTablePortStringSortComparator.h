@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#pragma once
+
+#include "Gq_BigTableSortComparator.h"
+
+#include <Port/StringBase.h>
+
+/**
+ * @brief The big table's default order: the cells' sort texts (Gq_BigTable::getSortText) compared with the
+ * portability layer's string comparison of the chosen compare type (the table's default is 3, natural and
+ * case-blind). Without table and column, rows order by their pointers.
+ *
+ * When the table sorts with exactly this class it computes each row's sort text once and sorts the texts,
+ * which gives the same order (up to equal keys) without calling getSortText for every comparison.
+ *
+ * @note GUI thread only.
+ */
+class GQ_EXPORT Gq_BigTablePortStringSortComparator : public Gq_BigTableSortComparator
+{
+public:
+    using CompareType = Port::StringBase<char>::CompareType;
+
+    explicit Gq_BigTablePortStringSortComparator(CompareType compareType = Port::StringBase<char>::CompareNaturalNoCase);
+    ~Gq_BigTablePortStringSortComparator() override;
+
+    void setCompareType(CompareType compareType) { m_compareType = compareType; }
+    CompareType getCompareType() const { return m_compareType; }
+
+    bool operator()(void* a, void* b) const override;
+
+private:
+    CompareType m_compareType;
+};

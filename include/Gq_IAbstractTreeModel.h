@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#pragma once
+
+#include "Gq_IAbstractItemModel.h"
+
+/**
+ * @brief The interface of models whose items have parents: the same operations as Gq_IAbstractItemModel,
+ * with parentIndex(), nextSiblingIndex() and hasChildren() describing the tree, and rowCount() under the
+ * invalid index counting every item of the tree in pre-order.
+ *
+ * @note GUI thread only, unless the application's model says otherwise.
+ */
+class GQ_EXPORT Gq_IAbstractTreeModel : public Gq_IAbstractItemModel
+{
+protected:
+    Gq_IAbstractTreeModel();
+    ~Gq_IAbstractTreeModel() override;
+    Gq_IAbstractTreeModel(const Gq_IAbstractTreeModel&) = default;
+    Gq_IAbstractTreeModel& operator=(const Gq_IAbstractTreeModel&) = default;
+};
