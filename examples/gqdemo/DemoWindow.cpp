@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include "DemoApplication.h"
+#include "DemoHelp.h"
 
 #include <Gq_Application.h>
 #include <Gq_CmdManager.h>
@@ -76,6 +77,7 @@ void DemoWindow::initialize()
 
     buildMenus();
     buildToolBars();
+    installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
     connect(commands(), &Gq_CmdManager::showStatusLineHelp, statusBar(),

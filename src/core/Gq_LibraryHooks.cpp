@@ -8,6 +8,7 @@ QWidget* (*mainFrame)() = nullptr;
 void (*showHelpTopic)(const QString&, const QString&) = nullptr;
 bool (*showHelpForWidget)(QWidget*) = nullptr;
 void (*showHelpContents)(const QString&) = nullptr;
+bool (*runWebBrowser)(const QString&) = nullptr;
 QWidget* (*documentMainFrame)() = nullptr;
 bool (*openDocumentFile)(const QString&) = nullptr;
 

@@ -27,6 +27,9 @@ extern bool (*showHelpForWidget)(QWidget* widget);
 // Shows the contents of a help file.
 extern void (*showHelpContents)(const QString& helpFileName);
 
+// Opens an address in the web browser through the help manager; false when it could not be started.
+extern bool (*runWebBrowser)(const QString& url);
+
 // The document main frame, which takes dropped files that their target did not accept; null when none exists.
 extern QWidget* (*documentMainFrame)();
 
