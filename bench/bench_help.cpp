@@ -83,7 +83,9 @@ void queryTopics(benchmark::State& state, const QString& helpFile)
     Port::TelvarPath::SetPaths({installation().root.path().toStdString()});
     Gq_HelpManager* help = nullptr;
     secondsInGuiThread([&] {
-        // A missing map is reported once in a message box; nobody is there to close it.
+        // A missing map is reported once in a message box; nobody is there to close it, and closing the only
+        // window would end the event loop that serves the benchmarks.
+        QApplication::setQuitOnLastWindowClosed(false);
         static QTimer* closer = [] {
             auto* timer = new QTimer(qApp);
             QObject::connect(timer, &QTimer::timeout, [] {

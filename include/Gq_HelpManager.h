@@ -21,13 +21,14 @@ class Gq_HelpManagerPrivate;
  * the document: "acrobat" documents in the PDF reader, documents beside a "*.hhc" contents file in the suite's
  * help viewer, everything else in the web browser.
  *
- * Outside programs are found in this order, the first non-empty one tried (see Gq_ExternalLauncher for how a
- * command text is split; "%1" stands for the document, else it is appended):
+ * Outside programs are tried in this order. A command text is split at spaces (double quotes group, \" is a
+ * quote) before the document goes in as one whole argument, in place of "%1" or after the last argument; nothing
+ * goes through a shell, and a bare program name is looked up in the absolute folders of PATH only:
  *
  *   program      1 setting (library store)   2 installation                 3 desktop default        4 this machine
  *   web browser  "Browser"                   TVR_GUI_HTML_BROWSER_PATH      x-scheme-handler, html   $BROWSER, then
  *                                                                                                    xdg-open, ...
- *   PDF reader   "PDFViewer"                 "pdfViewer" of version.ini     application/pdf          evince, okular, ...
+ *   PDF reader   "PDFViewer"                 "pdfViewer" of version.ini     application/pdf          evince, okular...
  *
  * @code
  *   Gq_HelpManager* help = Gq_HelpManager::getInstance();

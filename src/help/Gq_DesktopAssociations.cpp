@@ -50,7 +50,8 @@ QStringList applicationFolders()
 QStringList mimeappsFiles()
 {
     QStringList desktops;
-    for (const QString& desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    const QString currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    for (const QString& desktop : currentDesktops.split(QLatin1Char(':'), Qt::SkipEmptyParts))
         desktops << desktop.toLower();
     QStringList folders;
     if (!configHome().isEmpty())
@@ -159,36 +160,8 @@ QString unescapedValue(const QString& value)
 
 QStringList Gq_DesktopAssociations::splitExec(const QString& exec)
 {
-    const QString text = unescapedValue(exec);
-    QStringList arguments;
-    QString current;
-    bool inArgument = false;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < text.size() && QStringLiteral("\"`$\\").contains(text.at(i + 1)))
-                current += text.at(++i);
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                current += c;
-        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-            if (inArgument)
-                arguments << current;
-            current.clear();
-            inArgument = false;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-            inArgument = true;
-        } else {
-            current += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument)
-        arguments << current;
-    return arguments;
+    // Exec values escape quotes, backquotes, dollars and backslashes inside quotes, and separate at blanks.
+    return Gq_ExternalLauncher::splitQuoted(unescapedValue(exec), QStringLiteral(" \t"), QStringLiteral("\"`$\\"));
 }
 
 QString Gq_DesktopAssociations::execToTemplate(const QString& desktopFile)

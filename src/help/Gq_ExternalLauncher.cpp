@@ -25,6 +25,11 @@ QString quotedIfNeeded(QString argument)
 
 QStringList Gq_ExternalLauncher::splitCommand(const QString& text)
 {
+    return splitQuoted(text, QStringLiteral(" "), QStringLiteral("\""));
+}
+
+QStringList Gq_ExternalLauncher::splitQuoted(const QString& text, const QString& separators, const QString& escapable)
+{
     QStringList arguments;
     QString current;
     bool inArgument = false;
@@ -32,15 +37,13 @@ QStringList Gq_ExternalLauncher::splitCommand(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                current += QLatin1Char('"');
-                ++i;
-            } else if (c == QLatin1Char('"')) {
+            if (c == QLatin1Char('\\') && i + 1 < text.size() && escapable.contains(text.at(i + 1)))
+                current += text.at(++i);
+            else if (c == QLatin1Char('"'))
                 quoted = false;
-            } else {
+            else
                 current += c;
-            }
-        } else if (c == QLatin1Char(' ')) {
+        } else if (separators.contains(c)) {
             if (inArgument)
                 arguments << current;
             current.clear();

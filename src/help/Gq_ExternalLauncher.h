@@ -35,6 +35,13 @@ public:
     /** The arguments of a command text, by the quote rules above. */
     static QStringList splitCommand(const QString& text);
 
+    /**
+     * @brief Splits a text into arguments at any of the separators; a double-quoted part belongs to one argument
+     * without its quotes, and inside quotes a backslash before one of the escapable characters gives that
+     * character (any other backslash stays).
+     */
+    static QStringList splitQuoted(const QString& text, const QString& separators, const QString& escapable);
+
     /** The arguments as a command text that splitCommand() reads back unchanged. */
     static QString joinCommand(const QStringList& arguments);
 

@@ -112,7 +112,9 @@ QString trimmedAddress(const QString& url)
 {
     qsizetype begin = 0;
     qsizetype end = url.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
     while (begin < end && blank(url.at(begin)))
         ++begin;
     while (end > begin && blank(url.at(end - 1)))
@@ -133,6 +135,17 @@ QString firstProgramFound(const char* const (&names)[N])
         const QString program = Gq_ExternalLauncher::findInPath(QString::fromLatin1(name));
         if (!program.isEmpty())
             return Gq_ExternalLauncher::joinCommand({program});
+    }
+    return QString();
+}
+
+// The first command text that a chain of places gives.
+QString firstCommandOf(Gq_HelpManager* manager, std::initializer_list<QString (Gq_HelpManager::*)()> steps)
+{
+    for (QString (Gq_HelpManager::*step)() : steps) {
+        const QString command = (manager->*step)();
+        if (!command.isEmpty())
+            return command;
     }
     return QString();
 }
@@ -537,15 +550,10 @@ bool Gq_HelpManager::openWebBrowser(const QString& url)
 
 QString Gq_HelpManager::getPDFViewer()
 {
-    for (QString (Gq_HelpManager::*step)() : {&Gq_HelpManager::getPDFViewerFromRegistry,
-                                              &Gq_HelpManager::getPDFViewerFromInstallation,
-                                              &Gq_HelpManager::getPDFViewerFromExtensionAssociation,
-                                              &Gq_HelpManager::getPDFViewerFromComputer}) {
-        const QString command = (this->*step)();
-        if (!command.isEmpty())
-            return command;
-    }
-    return QString();
+    return firstCommandOf(this, {&Gq_HelpManager::getPDFViewerFromRegistry,
+                                 &Gq_HelpManager::getPDFViewerFromInstallation,
+                                 &Gq_HelpManager::getPDFViewerFromExtensionAssociation,
+                                 &Gq_HelpManager::getPDFViewerFromComputer});
 }
 
 QString Gq_HelpManager::getPDFViewerFromRegistry()
@@ -575,15 +583,10 @@ void Gq_HelpManager::writePDFViewerToRegistry(const QString& command)
 
 QString Gq_HelpManager::getWebBrowser()
 {
-    for (QString (Gq_HelpManager::*step)() : {&Gq_HelpManager::getWebBrowserFromRegistry,
-                                              &Gq_HelpManager::getWebBrowserFromInstallation,
-                                              &Gq_HelpManager::getWebBrowserFromExtensionAssociation,
-                                              &Gq_HelpManager::getWebBrowserFromComputer}) {
-        const QString command = (this->*step)();
-        if (!command.isEmpty())
-            return command;
-    }
-    return QString();
+    return firstCommandOf(this, {&Gq_HelpManager::getWebBrowserFromRegistry,
+                                 &Gq_HelpManager::getWebBrowserFromInstallation,
+                                 &Gq_HelpManager::getWebBrowserFromExtensionAssociation,
+                                 &Gq_HelpManager::getWebBrowserFromComputer});
 }
 
 QString Gq_HelpManager::getWebBrowserFromRegistry()

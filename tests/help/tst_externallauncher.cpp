@@ -227,7 +227,8 @@ void tst_ExternalLauncher::splitsDesktopExecValues_data()
 {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("escapes") << "\"/opt/my app/run\" \"a\\\\\\\\b\" \"\\\\$x\"" << QStringList{"/opt/my app/run", "a\\b", "$x"};
+    QTest::newRow("escapes") << "\"/opt/my app/run\" \"a\\\\\\\\b\" \"\\\\$x\""
+                             << QStringList{"/opt/my app/run", "a\\b", "$x"};
     QTest::newRow("string escapes") << "run\\sa b" << QStringList{"run", "a", "b"};
 }
 

@@ -58,7 +58,10 @@ public:
     {
         return iid == Gq_WebBrowserService::IID ? this : nullptr;
     }
-    void Open(const char* url, const char* firstUrl) override { opened << QString::fromUtf8(url) << QString::fromUtf8(firstUrl); }
+    void Open(const char* url, const char* firstUrl) override
+    {
+        opened << QString::fromUtf8(url) << QString::fromUtf8(firstUrl);
+    }
     QStringList opened;
 };
 
@@ -575,7 +578,8 @@ void tst_HelpManager::buildsSolutionRecordAddresses_data()
 {
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QByteArray>("query");
-    QTest::newRow("error") << QByteArray("ERROR:Route:1107 - no path") << QByteArray("T=ERROR:Route:1107%20-%20no%20path");
+    QTest::newRow("error") << QByteArray("ERROR:Route:1107 - no path")
+                           << QByteArray("T=ERROR:Route:1107%20-%20no%20path");
     QTest::newRow("all specials") << QByteArray("WARNING:% ;/?@=&<>\"#{}|\\^~[]`")
                                   << QByteArray("T=WARNING:%25%20%3B%2F%3F%40%3D%26%3C%3E%22%23%7B%7D%7C%5C%5E%7E%5B%"
                                                 "5D%60");
