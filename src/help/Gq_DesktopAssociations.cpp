@@ -122,36 +122,21 @@ QString firstRunnableEntry(const QString& ids)
     return QString();
 }
 
-// Undoes the escapes of a desktop entry's string values.
+// Undoes the escapes of a desktop entry's string values: \s, \n, \t, \r and \\; others are kept as written.
 QString unescapedValue(const QString& value)
 {
+    static const QString codes = QStringLiteral("sntr\\");
+    static const QString meanings = QStringLiteral(" \n\t\r\\");
     QString result;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) != QLatin1Char('\\') || i + 1 == value.size()) {
+        const bool escape = value.at(i) == QLatin1Char('\\') && i + 1 < value.size();
+        const qsizetype code = escape ? codes.indexOf(value.at(i + 1)) : -1;
+        if (code < 0) {
             result += value.at(i);
             continue;
         }
-        const QChar next = value.at(++i);
-        switch (next.unicode()) {
-        case 's':
-            result += QLatin1Char(' ');
-            break;
-        case 'n':
-            result += QLatin1Char('\n');
-            break;
-        case 't':
-            result += QLatin1Char('\t');
-            break;
-        case 'r':
-            result += QLatin1Char('\r');
-            break;
-        case '\\':
-            result += QLatin1Char('\\');
-            break;
-        default:
-            result += QLatin1Char('\\');
-            result += next;
-        }
+        result += meanings.at(code);
+        ++i;
     }
     return result;
 }

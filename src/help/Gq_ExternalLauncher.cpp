@@ -12,13 +12,18 @@ namespace {
 
 const QString placeholder = QStringLiteral("%1");
 
-// Arguments with spaces, quotes or nothing in them need quotes to read back as one argument.
+// Arguments with spaces, quotes or nothing in them need quotes to read back as one argument. Backslashes at the
+// end go after the closing quote, where they are plain characters: before it, the last one would escape it.
 QString quotedIfNeeded(QString argument)
 {
     if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) && !argument.contains(QLatin1Char('"')))
         return argument;
-    argument.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + argument + QLatin1Char('"');
+    qsizetype bodyEnd = argument.size();
+    while (bodyEnd > 0 && argument.at(bodyEnd - 1) == QLatin1Char('\\'))
+        --bodyEnd;
+    QString body = argument.left(bodyEnd);
+    body.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + body + QLatin1Char('"') + argument.mid(bodyEnd);
 }
 
 } // namespace

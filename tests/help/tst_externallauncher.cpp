@@ -85,6 +85,7 @@ void tst_ExternalLauncher::joinedCommandsSplitBack_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("spaces and quotes") << QStringList{"/opt/b b/rec", "a\"b", "", "plain"};
     QTest::newRow("backslashes") << QStringList{"c:\\x", "\\"};
+    QTest::newRow("backslash before closing quote") << QStringList{"a b\\", "\" \\\\", "x\\\"y z"};
     QTest::newRow("non-ASCII") << QStringList{QStringLiteral("caf\u00e9 \u6587\u66f8")};
 }
 
