@@ -42,7 +42,12 @@ class Gq_HelpManagerPrivate;
 class GQ_EXPORT Gq_HelpManager
 {
 public:
-    enum TopicPrefix { PrefixTopic = 0, PrefixIndex = 1, PrefixNone = 2 };
+    /** How a topic is looked up in the help map. */
+    enum TopicPrefix {
+        PrefixTopic = 0, ///< the section "topic <id>", else the topic fallbacks
+        PrefixIndex = 1, ///< the index keyword "index <id>", else "<id>", else the index fallbacks
+        PrefixNone = 2   ///< the section "<id>", else "<first word of id> topic_not_found"
+    };
 
     /** The manager, made now if needed. */
     static Gq_HelpManager* getInstance();
@@ -88,28 +93,43 @@ public:
     /** Hands the address to a registered browser component when there is one, else runWebBrowser(). */
     bool openWebBrowser(const QString& url);
 
+    /** The PDF reader's command text: the first that the four places below give; empty when none does. */
     QString getPDFViewer();
+    /** The setting "PDFViewer" of the library's store. */
     QString getPDFViewerFromRegistry();
+    /** The installation's "pdfViewer" value (data/version.ini), trimmed. */
     QString getPDFViewerFromInstallation();
+    /** The desktop's default application for application/pdf. */
     QString getPDFViewerFromExtensionAssociation();
+    /** The first common PDF reader found in PATH. */
     QString getPDFViewerFromComputer();
     /** Stores the PDF reader's command text ("%1" for the file) in the setting "PDFViewer". */
     void writePDFViewerToRegistry(const QString& command);
 
+    /** The web browser's command text: the first that the four places below give; empty when none does. */
     QString getWebBrowser();
+    /** The setting "Browser" of the library's store. */
     QString getWebBrowserFromRegistry();
+    /** The environment variable TVR_GUI_HTML_BROWSER_PATH, trimmed. */
     QString getWebBrowserFromInstallation();
+    /** The desktop's default application for https addresses, else for HTML files. */
     QString getWebBrowserFromExtensionAssociation();
+    /** The first command of $BROWSER whose program is found, else the first common browser found in PATH. */
     QString getWebBrowserFromComputer();
     /** Stores the browser's command text ("%1" for the address) in the setting "Browser". */
     void writeWebBrowserToRegistry(const QString& command);
 
     /** The documentation redirect address with the system locale's code ("en", "jp", "cn", "tw", "kr"). */
     QString GetRedirectUrl() const;
+    /** The maker's home page: the redirect address with "&topic=home". */
     QString getTelvarHomeUrl() const;
+    /** The support home page ("&topic=support"). */
     QString getTelvarSupportHomeUrl() const;
+    /** The application notes ("&topic=application+notes"). */
     QString getTelvarAppNotesHomeUrl() const;
+    /** The online support cases ("&topic=online+case"). */
     QString getTelvarTickoraHomeUrl() const;
+    /** The user forum of the installed product ("&topic=forum+<product>", "Kip" without one). */
     QString getTelvarUserForumUrl() const;
 
     /**
@@ -123,6 +143,7 @@ public:
 
     /** The setting "SolutionRecordLocale", else "jp" for a Japanese system and "en" otherwise. */
     QString GetSolutionRecordLocale();
+    /** Stores the locale code ("en", "jp") of the support search in the setting "SolutionRecordLocale". */
     void SetSolutionRecordLocale(const QString& locale);
 
 private:

@@ -20,6 +20,7 @@
 class GQ_EXPORT Gq_HelpPreference
 {
 public:
+    /** Preferences are read when asked; making the object reads nothing. */
     Gq_HelpPreference();
     virtual ~Gq_HelpPreference();
 
