@@ -2,6 +2,7 @@
 
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoHelp.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
 
@@ -75,6 +76,7 @@ void DemoWindow::initialize()
     buildMenus();
     buildToolBars();
     new DemoWidgets(this);
+    installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
     connect(commands(), &Gq_CmdManager::showStatusLineHelp, statusBar(),

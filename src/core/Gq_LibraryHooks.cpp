@@ -9,8 +9,8 @@ bool (*followMainFrameFirstShow)(QObject*, const std::function<void()>&, const s
 void (*showHelpTopic)(const QString&, const QString&) = nullptr;
 bool (*showHelpForWidget)(QWidget*) = nullptr;
 void (*showHelpContents)(const QString&) = nullptr;
+bool (*runWebBrowser)(const QString&) = nullptr;
 QWidget* (*documentMainFrame)() = nullptr;
 bool (*openDocumentFile)(const QString&) = nullptr;
-bool (*runWebBrowser)(const QString&) = nullptr;
 
 } // namespace Gq_LibraryHooks

@@ -45,6 +45,10 @@ extern bool (*showHelpForWidget)(QWidget* widget);
 // Filled by the help subsystem; called by the main frame's F1 help when no widget has help of its own.
 extern void (*showHelpContents)(const QString& helpFileName);
 
+// Opens an address in the web browser through the help manager; false when it could not be started.
+// Filled by the help subsystem (its manager, when the library loads); called by the widgets' link label.
+extern bool (*runWebBrowser)(const QString& url);
+
 // The document main frame, which takes dropped files that their target did not accept; null when none exists.
 // Filled by the document/view subsystem (its main frame); called by the command manager's file drops.
 extern QWidget* (*documentMainFrame)();
@@ -52,8 +56,5 @@ extern QWidget* (*documentMainFrame)();
 // Opens a file in the document application; false when there is none.
 // Filled by the document/view subsystem (its application); called by the command manager's file drops.
 extern bool (*openDocumentFile)(const QString& fileName);
-
-// Opens an address in the web browser through the help manager; false when it could not be started.
-extern bool (*runWebBrowser)(const QString& url);
 
 } // namespace Gq_LibraryHooks

@@ -2,6 +2,7 @@
 #include "Gq_Settings.h"
 #include "Gq_WidgetPlacement.h"
 #include "gqtest_main.h"
+#include "gqtest_modal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,6 +44,8 @@ public:
     void help() override
     {
         helpRequests << getHelpFileName() + QLatin1Char('#') + getHelpTopic();
+        // The help manager finds no help map for these files and says so once in a message box; close it.
+        GqTest::ModalAnswerer closeMissingHelpWarning([](QWidget* box) { box->close(); });
         Gq_Dialog::help();
     }
 
