@@ -34,7 +34,6 @@
 #include <map>
 #include <string>
 
-
 const Port::XUID Gq_WebBrowserService::IID = {{0x0DA749AC, 0x89530453, 0x2DD976EA, 0xB50C598E}};
 
 Gq_WebBrowserService::~Gq_WebBrowserService() = default;
