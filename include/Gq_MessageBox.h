@@ -76,10 +76,13 @@ public:
     static int warning(const QString& text, int button0, int button1 = 0, int button2 = 0);
     /** As information(), with the critical icon. */
     static int critical(const QString& text, int button0, int button1 = 0, int button2 = 0);
-    // The same with a text shown as written.
+    /** As information() with codes, the text shown as written. */
     static int information(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    /** As question() with codes, the text shown as written. */
     static int question(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    /** As warning() with codes, the text shown as written. */
     static int warning(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
+    /** As critical() with codes, the text shown as written. */
     static int critical(const PlainText& text, int button0, int button1 = 0, int button2 = 0);
 
     /**
@@ -103,16 +106,19 @@ public:
     static int critical(const QString& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
-    // The same with a text shown as written.
+    /** As information() with button texts, the text shown as written. */
     static int information(const PlainText& text, const QString& button0Text = QString(),
                            const QString& button1Text = QString(), const QString& button2Text = QString(),
                            int defaultButton = 0, int escapeButton = -1);
+    /** As question() with button texts, the text shown as written. */
     static int question(const PlainText& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
+    /** As warning() with button texts, the text shown as written. */
     static int warning(const PlainText& text, const QString& button0Text = QString(),
                        const QString& button1Text = QString(), const QString& button2Text = QString(),
                        int defaultButton = 0, int escapeButton = -1);
+    /** As critical() with button texts, the text shown as written. */
     static int critical(const PlainText& text, const QString& button0Text = QString(),
                         const QString& button1Text = QString(), const QString& button2Text = QString(),
                         int defaultButton = 0, int escapeButton = -1);
@@ -122,6 +128,7 @@ public:
      * pressed.
      */
     static int debug(const QString& text);
+    /** As debug(), the text shown as written. */
     static int debug(const PlainText& text);
 
     /** This object as a QObject. */
