@@ -33,10 +33,19 @@ public:
 
     /** Identity 0, type 0 (no valid type) and no widget. */
     Gq_MvCmdRequest() = default;
+    /**
+     * @brief A request of the given type for the command identity, with the record to fill (not owned).
+     *
+     * Leave the widget null for a DoRequest; every other type needs one, and a target answers such a request
+     * without a widget with false.
+     */
     Gq_MvCmdRequest(int cmdId, Type type, Gq_MvCmdWidget* cmdWidget = nullptr);
 
+    /** @brief Reuses the request for another walk; arguments as for the constructor. */
     void initialize(int cmdId, Type type, Gq_MvCmdWidget* cmdWidget = nullptr);
+    /** @brief The command identity the request is about. */
     int getCmdId() const;
+    /** @brief What is asked; Type(0) for a default-constructed request, which no target answers. */
     Type getType() const;
     /** The widget to fill; null for a DoRequest. */
     Gq_MvCmdWidget* getCmdWidget() const;

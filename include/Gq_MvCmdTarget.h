@@ -75,7 +75,9 @@ public:
     int getCmdHandlerSlotId(int cmdId) const;
     /** @return the slot index of the command's updater, or −1. */
     int getCmdUpdaterSlotId(int cmdId) const;
+    /** @brief Whether this target's own table has a handler for the command; the chain is not asked. */
     bool hasCmdHandler(int cmdId) const;
+    /** @brief Whether this target's own table has an updater for the command; the chain is not asked. */
     bool hasCmdUpdater(int cmdId) const;
     /** @return the slot index of a signature ("1onFileNewCmd()" or "onFileNewCmd()") on the target object, or −1. */
     int getSlotId(const char* slot);
@@ -90,6 +92,12 @@ public:
 
     /** @name Names of the standard commands */
     ///@{
+    /**
+     * @brief The fixed name of one of the library's standard commands ("file-new", "edit-undo", ...).
+     *
+     * Pass it to defineCmdHandler(), defineCmdUpdater(), sendDoCmdRequest() or commonCmdProperties(). The string
+     * is static and never null.
+     */
     static const char* fileNewName();
     static const char* fileOpenName();
     static const char* fileCloseName();
@@ -99,8 +107,8 @@ public:
     static const char* filePrintName();
     static const char* filePrintPreviewName();
     static const char* filePrintSetupName();
-    static const char* fileMRUName();
-    static const char* fileRecentFilesName();
+    static const char* fileMRUName();         ///< static name of the recent-file list entry, replaced by the files
+    static const char* fileRecentFilesName(); ///< static prefix of the numbered recent-file commands, 1 to 16
     static const char* fileExitName();
     static const char* editUndoName();
     static const char* editRedoName();
@@ -115,7 +123,7 @@ public:
     static const char* editObjectPropertiesName();
     static const char* editPreferencesName();
     static const char* viewToolBarName();
-    static const char* viewToolBarListName();
+    static const char* viewToolBarListName(); ///< static prefix of the numbered tool-bar list commands, 1 to 16
     static const char* viewToolBarLargeIconsName();
     static const char* viewStatusBarName();
     static const char* viewShowRelatedTabsName();
@@ -149,7 +157,7 @@ public:
     static const char* windowTileVerticallyName();
     static const char* windowArrangeMinimizedWindowsName();
     static const char* windowListName();
-    static const char* windowListWindowName();
+    static const char* windowListWindowName(); ///< static prefix of the numbered window-list commands, 1 to 9
     static const char* windowFloatingName();
     static const char* windowDockingName();
     static const char* helpWhatIsThisName();
