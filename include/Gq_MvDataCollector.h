@@ -50,16 +50,26 @@ public:
         ModifiedFileDataType = 8
     };
 
+    /** @param desiredDataType the DataType the flow asks for; the factories' addData() reads it to know what to add */
     explicit Gq_MvDataCollector(int desiredDataType);
     ~Gq_MvDataCollector();
 
+    /** The DataType given at construction. */
     int getDesiredDataType() const;
+    /** @name Desired data type tests */
+    ///@{
+    /**
+     * Whether the desired data type includes the kind of record, for addData() implementations to decide what to
+     * add. The add functions themselves accept every kind.
+     */
     bool wantsNewFileData() const;
     bool wantsOpenFileData() const;
     bool wantsSaveFileAsData() const;
     bool wantsModifiedFileData() const;
+    ///@}
     /** The model being saved, for a Save As collector; null otherwise. */
     void setSaveFileAsModel(Gq_MvModel* model);
+    /** The model set with setSaveFileAsModel(); null unless set. The collector does not own it. */
     Gq_MvModel* getSaveFileAsModel() const;
 
     /** Appends a record; ignored without a factory or with an empty name. */
@@ -72,20 +82,33 @@ public:
     /** Appends a record, always. */
     void addModifiedFileData(Gq_MvModel* model, const QString& fileName);
 
+    /** @name Record counts */
+    ///@{
+    /** Number of records of each kind added so far (records ignored on addition do not count). */
     int getNewFileDataCount() const;
     int getOpenFileDataCount() const;
     int getSaveFileAsDataCount() const;
     int getModifiedFileDataCount() const;
+    ///@}
+    /** @name Record access */
+    ///@{
+    /**
+     * The record at @p index (0 to count - 1), in the order added; an index out of range gives an empty record,
+     * with null pointers and empty texts.
+     */
     Gq_MvNewFileData getNewFileData(int index) const;
     Gq_MvOpenFileData getOpenFileData(int index) const;
     Gq_MvSaveFileAsData getSaveFileAsData(int index) const;
     Gq_MvModifiedFileData getModifiedFileData(int index) const;
+    ///@}
 
     /** @return the first open-file record whose filter text equals the filter exactly, or −1. */
     int getOpenFileDataIndexUsingFilter(const QString& filter) const;
     /** @return the first open-file record whose patterns (pattern form) match the name's last extension, or −1. */
     int getOpenFileDataIndexUsingFileName(const QString& fileName) const;
+    /** @return the first save-as record whose filter text equals the filter exactly, or −1. */
     int getSaveFileAsDataIndexUsingFilter(const QString& filter) const;
+    /** @return the first save-as record whose patterns (pattern form) match the name's last extension, or −1. */
     int getSaveFileAsDataIndexUsingFileName(const QString& fileName) const;
     /** @return the first modified-file record with exactly this name (letter case counts), or −1. */
     int getModifiedFileDataIndexUsingFileName(const QString& fileName) const;
@@ -111,8 +134,11 @@ public:
     /** @brief The extensions of a list, in pattern form or plain form (see the class comment). */
     static QStringList parseExtensions(const QString& extensions, bool patternForm);
     /**
-     * @brief Whether an extension is in a list.
-     * @param matchedItem receives the item that matched, when not null
+     * @brief Whether an extension is in a list; a "*" item matches every extension. Letter case is ignored.
+     * @param extension the extension without its dot, for example "txt"
+     * @param extensions the list, in either form
+     * @param patternForm true to read the list in pattern form, false in plain form (see the class comment)
+     * @param matchedItem receives the item that matched, in lower case, when not null; untouched without a match
      */
     static bool isExtension(const QString& extension, const QString& extensions, bool patternForm,
                             QString* matchedItem = nullptr);

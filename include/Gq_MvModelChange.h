@@ -15,7 +15,9 @@ class GQ_EXPORT Gq_MvModelChange
 {
 public:
     Gq_MvModelChange() = default;
+    /** Copies the notice; the base carries no data. */
     Gq_MvModelChange(const Gq_MvModelChange&) = default;
+    /** Assigns the notice; the base carries no data. */
     Gq_MvModelChange& operator=(const Gq_MvModelChange&) = default;
     virtual ~Gq_MvModelChange();
 };

@@ -21,18 +21,29 @@ class Gq_MvModifiedFileChoicePrivate;
 class GQ_EXPORT Gq_MvModifiedFileChoice
 {
 public:
+    /** An empty choice: nothing to save, nothing ignored. @param continueWithOperation false for a cancel */
     explicit Gq_MvModifiedFileChoice(bool continueWithOperation = true);
+    /** Deep copy. */
     Gq_MvModifiedFileChoice(const Gq_MvModifiedFileChoice& other);
+    /** Deep copy. */
     Gq_MvModifiedFileChoice& operator=(const Gq_MvModifiedFileChoice& other);
     ~Gq_MvModifiedFileChoice();
 
+    /** Appends the document to the save list, always (also twice, also a null model); the model is not owned. */
     void saveFile(Gq_MvModel* model, const QString& fileName);
+    /** Appends the document to the list of documents to close without saving; the model is not owned. */
     void ignoreFile(Gq_MvModel* model, const QString& fileName);
+    /** Number of documents to save. */
     int getSaveFileCount() const;
+    /** The document to save at the index (0 to count - 1, in the order added); an empty record out of range. */
     Gq_MvModifiedFileData getSaveFile(int index) const;
+    /** Number of documents to leave unsaved. */
     int getIgnoreFileCount() const;
+    /** The document to leave unsaved at the index (in the order added); an empty record out of range. */
     Gq_MvModifiedFileData getIgnoreFile(int index) const;
+    /** Whether the operation may go on; false when the user cancelled. */
     bool continueWithOperation() const;
+    /** Sets what continueWithOperation() reports. */
     void setContinueWithOperation(bool continueWithOperation);
 
     /**

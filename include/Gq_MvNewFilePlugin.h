@@ -49,9 +49,16 @@ public:
     /** Returns File>New to the built-in flow. */
     static void unregisterClass();
 
+    /**
+     * @brief This object for the new-file plug-in interface and the reference-counting interface, without adding
+     * a reference; null for any other interface.
+     */
     RozO::Interface* QueryInterface(const Port::XUID& iid) override;
+    /** The current number of references. */
     int RefCount() const override;
+    /** Adds a reference. @return the new count */
     int AddRef() override;
+    /** Drops a reference and deletes the object when none is left. @return the new count; 0 means deleted */
     int Release() override;
 
 protected:

@@ -31,10 +31,13 @@ public:
     void addItem(const QString& text, void* data) override;
     /** @return whether the entry at the index is checked; false out of range. */
     bool isChecked(int index) const;
+    /** The texts of the checked entries, in list order. */
     QStringList getCheckedTexts() const;
 
 protected Q_SLOTS:
+    /** Checks every entry; connected to the "Check All" button. */
     void checkAll();
+    /** Unchecks every entry; connected to the "Uncheck All" button. */
     void uncheckAll();
 
 private:
