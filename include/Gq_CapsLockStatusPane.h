@@ -20,6 +20,7 @@ class GQ_EXPORT Gq_CapsLockStatusPane : public Gq_KeyboardStateStatusPane
     Q_DISABLE_COPY(Gq_CapsLockStatusPane)
 
 public:
+    /** @brief A pane for Caps Lock, showing getStandardText() normal while on and disabled while off. */
     explicit Gq_CapsLockStatusPane(QWidget* parent = nullptr, const char* name = nullptr);
     ~Gq_CapsLockStatusPane() override;
 

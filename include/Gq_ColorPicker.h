@@ -41,23 +41,39 @@ public:
 
     /**
      * @brief A picker with the 40-colour palette.
+     * @param parent the parent widget, or null
+     * @param name the object name
      * @param colorDialog whether the palette offers "More..." to open the colour dialog
      * @param defaultColorVisible whether the palette begins with "Default" (the invalid colour)
+     *
+     * Every picker starts on the palette's first entry ("Default" when it is shown); the first picker of the
+     * process reads the saved custom colours (loadCustomColors()).
      */
     explicit Gq_ColorPicker(QWidget* parent = nullptr, const char* name = nullptr, bool colorDialog = true,
                             bool defaultColorVisible = false);
+    /**
+     * @brief A picker with a standard palette.
+     * @param colors the palette; an unknown value gives the 40 colours
+     * @param parent, name, colorDialog, defaultColorVisible as for the first constructor
+     */
     Gq_ColorPicker(InitColors colors, QWidget* parent = nullptr, const char* name = nullptr, bool colorDialog = true,
                    bool defaultColorVisible = false);
-    /** @param columns the swatches per row of the grid; 0 or less chooses from the palette's size */
+    /**
+     * @brief A picker with a standard palette laid out in a set number of columns.
+     * @param columns the swatches per row of the grid; 0 or less chooses from the palette's size
+     * @param colors the palette; an unknown value gives the 40 colours
+     * @param parent, name, colorDialog, defaultColorVisible as for the first constructor
+     */
     Gq_ColorPicker(int columns, InitColors colors, QWidget* parent = nullptr, const char* name = nullptr,
                    bool colorDialog = true, bool defaultColorVisible = false);
     ~Gq_ColorPicker() override;
 
     /** @brief Replaces the palette with a standard one (an unknown value gives the 40 colours). */
     void setStandardColors(InitColors colors);
-    void setStandardColors17();
-    void setStandardColors40();
-    void setStandardColors70();
+    void setStandardColors17(); ///< Replaces the palette with the 17 named toolkit colours ("black", "white", ...).
+    void setStandardColors40(); ///< Replaces the palette with the 40 colours.
+    void setStandardColors70(); ///< Replaces the palette with the 70 colours, light to dark.
+    /** @brief Whether the standard palettes begin with "Default"; fixed at construction. */
     bool isDefaultColorVisible() const;
 
     /** @brief Appends a colour to the palette under a name (its "#rrggbb" name when empty). */
@@ -72,8 +88,14 @@ public:
     /** @return The name of palette entry i, empty when out of range. */
     QString text(int index) const;
 
+    /** @brief Sets the swatches per row, used from the next time the palette opens; 0 or less chooses by size. */
     void setColumns(int columns);
+    /**
+     * @return The swatches per row the grid uses: the number set, or when that is 0 or less, enough for a grid
+     * about as wide as high (at least 1).
+     */
     int getColumns() const;
+    /** @brief Whether the palette offers "More..." to open the colour dialog; fixed at construction. */
     bool isColorDialogEnabled() const;
 
     /** @return The colour shown; invalid for "Default". */
@@ -98,6 +120,7 @@ public:
      */
     static bool saveCustomColors();
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 Q_SIGNALS:

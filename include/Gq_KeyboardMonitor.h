@@ -88,6 +88,7 @@ public:
      */
     static Qt::Key getKey(const QString& name);
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 Q_SIGNALS:
@@ -95,6 +96,10 @@ Q_SIGNALS:
     void stateChanged(int state);
 
 protected:
+    /**
+     * @brief Watches the key events delivered to widgets: keeps the pressed set and counts lock-key presses.
+     * @return Always false: no event is ever stopped.
+     */
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:

@@ -47,6 +47,7 @@ public:
      * @param state the toggle shown
      * @param onText, onPolicy what shows while the toggle is on
      * @param offText, offPolicy what shows while it is off
+     * @param parent the parent widget, or null
      * @param name the object name
      * @note The pane's colour is the label's text colour at construction.
      */
@@ -55,29 +56,39 @@ public:
                                const char* name = nullptr);
     ~Gq_KeyboardStateStatusPane() override;
 
-    Gq_KeyboardMonitor::State getState() const;
-    QString getOnText() const;
-    QString getOffText() const;
-    Policy getOnPolicy() const;
-    Policy getOffPolicy() const;
+    Gq_KeyboardMonitor::State getState() const; ///< The toggle shown.
+    QString getOnText() const;                  ///< The text shown while the toggle is on.
+    QString getOffText() const;                 ///< The text shown while the toggle is off.
+    Policy getOnPolicy() const;                 ///< How the on text is shown.
+    Policy getOffPolicy() const;                ///< How the off text is shown.
 
-    // Each setter stores the value and queues an update (requestUpdate()).
-    void setState(Gq_KeyboardMonitor::State state);
-    void setOnText(const QString& text);
-    void setOffText(const QString& text);
-    void setOnPolicy(Policy policy);
-    void setOffPolicy(Policy policy);
+    /**
+     * @name Setters
+     * Each setter stores the value and queues an update (requestUpdate()); the pane keeps its look until the event
+     * loop runs it.
+     */
+    ///@{
+    void setState(Gq_KeyboardMonitor::State state); ///< Shows another toggle.
+    void setOnText(const QString& text);            ///< Sets the text shown while the toggle is on.
+    void setOffText(const QString& text);           ///< Sets the text shown while the toggle is off.
+    void setOnPolicy(Policy policy);                ///< Sets how the on text is shown.
+    void setOffPolicy(Policy policy);               ///< Sets how the off text is shown.
+    ///@}
 
     /** @brief Queues a call of onKeyboardStateChange() with the pane's state, run from the event loop. */
     void requestUpdate();
 
     /**
      * @brief Shows a text on any label with a policy, as the table in the class comment says.
+     * @param label the label to change; null does nothing
+     * @param text the text to show (left as it was for Hidden)
+     * @param policy how to show it
      * @param color the text colour for Disabled and Normal. It is set for the active and inactive colour groups
      * only, so that a disabled label still draws greyed.
      */
     static void updateContentsHelper(QLabel* label, const QString& text, Policy policy, const QColor& color);
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 protected:

@@ -53,15 +53,18 @@ protected:
      * @brief Measures the text: line spacing, width of a space, of the whole text and of each word.
      * @param painter measures with its font; null measures with the button's font
      * @param reservedWidth the room beside the text that wrapping leaves free
+     * @param text the text as set; it replaces the earlier one, which is forgotten
      */
     void initMultiLineTextData(QPainter* painter, int reservedWidth, const QString& text);
     /** @return The text wrapped for a button of that width, lines joined by line breaks. */
     QString getMultiLineText(int width) const;
     /** @return The lines of getMultiLineText(width); 1 when the text fits or has no words. */
     int getMultiLineTextLineCount(int width) const;
+    /** @return The line spacing of the font the text was last measured with; 0 before it is first measured. */
     int getMultiLineTextLineSpacing() const;
     /** @brief Installs the style on the button; the mixin owns it. */
     void setMultiLineButtonStyle(Gq_MultiLineButtonStyle* style);
+    /** @return The style the mixin owns and installed on the button: its own, or the last one set. */
     Gq_MultiLineButtonStyle* getMultiLineButtonStyle() const;
 
     /** @return The room beside the text: margins, and the indicator with its spacing. */
@@ -81,6 +84,7 @@ protected:
     int multiLineMinimumWidth() const;
     /** @return The larger of the wrapped lines' height at that width and the size hint's height. */
     int multiLineHeightForWidth(int width, int sizeHintHeight) const;
+    /** @brief Stores the indicator alignment, passes it to the style and repaints the button. */
     void setIndicatorAlignmentValue(int indicatorAlignment);
 
 private:

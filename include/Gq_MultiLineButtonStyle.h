@@ -24,10 +24,17 @@ public:
     explicit Gq_MultiLineButtonStyle(int indicatorAlignment = 0);
     ~Gq_MultiLineButtonStyle() override;
 
+    /** @brief 0 puts the indicator at the top; another value centres it. Repaints nothing by itself. */
     void setIndicatorAlignment(int indicatorAlignment);
+    /** @return The indicator alignment: 0 at the top, another value centred. */
     int getIndicatorAlignment() const;
 
+    /** @brief The base style's rectangle, with a check-box or radio indicator moved beside the first line at 0. */
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    /**
+     * @brief Draws a check box or radio button itself at alignment 0: indicator beside the first line, label from
+     * the top; everything else is left to the base style.
+     */
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 

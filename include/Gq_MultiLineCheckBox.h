@@ -25,12 +25,19 @@ class GQ_EXPORT Gq_MultiLineCheckBox : public QCheckBox, public Gq_MultiLineButt
     Q_DISABLE_COPY(Gq_MultiLineCheckBox)
 
 public:
+    /**
+     * @brief A check box without text.
+     * @param parent the parent widget, or null
+     * @param name the object name
+     */
     explicit Gq_MultiLineCheckBox(QWidget* parent = nullptr, const char* name = nullptr);
+    /** @brief A check box showing the text, wrapped to its width; the other arguments are as above. */
     Gq_MultiLineCheckBox(const QString& text, QWidget* parent = nullptr, const char* name = nullptr);
     ~Gq_MultiLineCheckBox() override;
 
     /** @brief Measures the text and shows it wrapped to the current width. */
     virtual void setText(const QString& text);
+    /** @return The height of the label wrapped to that width, and never less than the size hint's height. */
     int heightForWidth(int width) const override;
     /** @brief Room for the longest word: narrower than that, the label cannot wrap. */
     QSize minimumSizeHint() const override;
@@ -38,7 +45,9 @@ public:
     void setIndicatorAlignment(int indicatorAlignment);
 
 protected:
+    /** Takes up a text set through the base class, then wraps the label to the new width. */
     void resizeEvent(QResizeEvent* event) override;
+    /** Takes up a text set through the base class before painting. */
     void paintEvent(QPaintEvent* event) override;
 
 };

@@ -20,6 +20,7 @@ class GQ_EXPORT Gq_NumLockStatusPane : public Gq_KeyboardStateStatusPane
     Q_DISABLE_COPY(Gq_NumLockStatusPane)
 
 public:
+    /** @brief A pane for Num Lock, showing getStandardText() normal while on and disabled while off. */
     explicit Gq_NumLockStatusPane(QWidget* parent = nullptr, const char* name = nullptr);
     ~Gq_NumLockStatusPane() override;
 

@@ -36,15 +36,24 @@ class GQ_EXPORT Gq_ProgressBar : public QWidget
 public:
     /** A bar of 100 steps. A null name gives "Gq_ProgressBar". */
     explicit Gq_ProgressBar(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
-    /** @param totalSteps the progress that means done; 0 gives a busy indicator */
+    /**
+     * @brief A bar of that many steps, with no progress yet.
+     * @param totalSteps the progress that means done; 0 gives a busy indicator
+     * @param parent the parent widget, or null
+     * @param name the object name; null gives "Gq_ProgressBar"
+     * @param flags the widget's window flags
+     */
     explicit Gq_ProgressBar(int totalSteps, QWidget* parent = nullptr, const char* name = nullptr,
                             Qt::WindowFlags flags = {});
     ~Gq_ProgressBar() override;
 
+    /** @brief Sets the progress that means done (0 gives a busy indicator); a progress now beyond it is cleared. */
     void setTotalSteps(int totalSteps);
+    /** @return The progress that means done. */
     int getTotalSteps() const;
     /** @brief Sets the progress; a value outside 0 to the total steps is ignored. */
     void setProgress(int progress);
+    /** @brief Sets the total steps first, then the progress, as the two setters do. */
     void setProgress(int progress, int totalSteps);
     /** @return The progress, -1 before any or after reset(). */
     int getProgress() const;
@@ -60,6 +69,7 @@ public:
     /** @brief The toolkit bar inside ("Gq_ProgressBarBar"). */
     QProgressBar* getBar() const;
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 private:

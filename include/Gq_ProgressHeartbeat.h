@@ -28,6 +28,12 @@ class GQ_EXPORT Gq_ProgressHeartbeat : public QWidget
     Q_DISABLE_COPY(Gq_ProgressHeartbeat)
 
 public:
+    /**
+     * @brief A heartbeat showing frame 1.
+     * @param parent the parent widget, or null
+     * @param name the object name; null gives "Gq_ProgressHeartbeat"
+     * @param flags the widget's window flags
+     */
     explicit Gq_ProgressHeartbeat(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
     ~Gq_ProgressHeartbeat() override;
 
@@ -40,6 +46,7 @@ public:
     /** @brief The label that shows the frames ("Gq_ProgressHeartbeatGraphic"). */
     QLabel* getGraphic() const;
 
+    /** This object as a QObject. */
     QObject* qObject();
 
 private:

@@ -31,7 +31,11 @@ class Gq_ProgressListViewItemPrivate;
 class GQ_EXPORT Gq_ProgressListViewItem : public QTreeWidgetItem
 {
 public:
-    /** @param texts up to eight column texts, from the first column on */
+    /**
+     * @brief A top-level entry at the end of the list, without an icon until setStartIcon().
+     * @param parent the list
+     * @param text0, text1, text2, text3, text4, text5, text6, text7 the texts of the first eight columns
+     */
     explicit Gq_ProgressListViewItem(QTreeWidget* parent, const QString& text0 = QString(),
                                      const QString& text1 = QString(), const QString& text2 = QString(),
                                      const QString& text3 = QString(), const QString& text4 = QString(),
@@ -49,6 +53,7 @@ public:
                                      const QString& text3 = QString(), const QString& text4 = QString(),
                                      const QString& text5 = QString(), const QString& text6 = QString(),
                                      const QString& text7 = QString());
+    /** @brief A child entry placed after the preceding one. */
     Gq_ProgressListViewItem(QTreeWidgetItem* parent, QTreeWidgetItem* preceding, const QString& text0 = QString(),
                             const QString& text1 = QString(), const QString& text2 = QString(),
                             const QString& text3 = QString(), const QString& text4 = QString(),
@@ -61,6 +66,7 @@ public:
 
     /** @brief Sets a column's text. */
     virtual void setText(int column, const QString& text);
+    /** @return A column's text; empty for a column without one. */
     QString getText(int column) const;
 
     /**
@@ -72,6 +78,7 @@ public:
     QPixmap getStartIcon() const;
     /** @brief Keeps the icon for showEndIcon(), and shows frame 1 again. */
     void setEndIcon(const QPixmap* pixmap);
+    /** @return The icon kept by setEndIcon(); a null pixmap when none. */
     QPixmap getEndIcon() const;
     /** @brief Shows the end icon in the first column. */
     void showEndIcon();

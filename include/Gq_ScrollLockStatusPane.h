@@ -20,6 +20,7 @@ class GQ_EXPORT Gq_ScrollLockStatusPane : public Gq_KeyboardStateStatusPane
     Q_DISABLE_COPY(Gq_ScrollLockStatusPane)
 
 public:
+    /** @brief A pane for Scroll Lock, showing getStandardText() normal while on and disabled while off. */
     explicit Gq_ScrollLockStatusPane(QWidget* parent = nullptr, const char* name = nullptr);
     ~Gq_ScrollLockStatusPane() override;
 

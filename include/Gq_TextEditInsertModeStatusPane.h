@@ -36,6 +36,10 @@ class GQ_EXPORT Gq_TextEditInsertModeStatusPane : public Gq_KeyboardStateStatusP
     Q_DISABLE_COPY(Gq_TextEditInsertModeStatusPane)
 
 public:
+    /**
+     * @brief A pane that follows the focused editor from now on; it shows nothing until an editor gets the focus.
+     * @note Without a QApplication (a core application only) the pane never follows an editor.
+     */
     explicit Gq_TextEditInsertModeStatusPane(QWidget* parent = nullptr, const char* name = nullptr);
     ~Gq_TextEditInsertModeStatusPane() override;
 

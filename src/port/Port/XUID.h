@@ -4,10 +4,15 @@
 
 namespace Port {
 
-// An interface or class identifier of the component registry: four 32-bit words.
+/**
+ * @brief An interface or class identifier of the component registry: four 32-bit words.
+ *
+ * A plain aggregate, written as `{{0x0FB84605, 0xF3524653, 0x946A2CDD, 0xA6C16E80}}`. Identifiers compare
+ * word by word, so they can key ordered containers.
+ */
 struct XUID
 {
-    std::uint32_t w[4];
+    std::uint32_t w[4]; ///< The four words, most significant for ordering first.
 
     friend bool operator==(const XUID& a, const XUID& b)
     {
