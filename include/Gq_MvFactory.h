@@ -59,11 +59,11 @@ class GQ_EXPORT Gq_MvFactory : public QObject, public Gq_Initializable, public G
     Q_DISABLE_COPY_MOVE(Gq_MvFactory)
 
 public:
-    /** How doLoadModelActions() fills a new model. */
-    enum LoadModelType {
-        LoadNewModel = 0, ///< An empty, untitled document (Gq_MvModel::onNewModel()).
-        LoadOpenModel = 1 ///< A document read from the first file name (Gq_MvModel::onOpenModel()).
-    };
+    /**
+     * @brief How doLoadModelActions() fills a new model: LoadNewModel makes an empty, untitled document
+     * (Gq_MvModel::onNewModel()), LoadOpenModel reads the first file name (Gq_MvModel::onOpenModel()).
+     */
+    enum LoadModelType { LoadNewModel = 0, LoadOpenModel = 1 };
 
     Gq_MvFactory();
     /** Unregisters from the application if still registered, then deletes the remaining models. */

@@ -182,18 +182,14 @@ public Q_SLOTS:
      * (Save is enabled only while modified).
      */
     virtual void setModified(bool modified);
-    /** @name File command handlers */
-    ///@{
-    /**
-     * "file-close" runs doCloseFileActions(true), "file-save" doSaveFileActions() and "file-save-as"
-     * doSaveFileAsActions(); their results are not reported further.
-     */
+    /** Handles "file-close": runs doCloseFileActions(true). */
     virtual void onFileCloseCmd();
+    /** Handles "file-save": runs doSaveFileActions(). */
     virtual void onFileSaveCmd();
-    virtual void onFileSaveAsCmd();
-    ///@}
     /** Enables "file-save" only while modified; a document without a file name leaves it as it is. */
     virtual void onUpdateFileSaveCmd(Gq_MvCmdWidget* cmdWidget);
+    /** Handles "file-save-as": runs doSaveFileAsActions(). */
+    virtual void onFileSaveAsCmd();
 
 Q_SIGNALS:
     /** Emitted by setFileName() when the name changes; not emitted by deleteContents(). */
