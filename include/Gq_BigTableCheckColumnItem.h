@@ -16,6 +16,7 @@ class Gq_BigTableCheckColumnItemPrivate;
 class GQ_EXPORT Gq_BigTableCheckColumnItem : public Gq_BigTableColumnItem
 {
 public:
+    /** A check column for @p table; give it to the table with Gq_BigTable::setColumnItem(). */
     explicit Gq_BigTableCheckColumnItem(Gq_BigTable* table);
     ~Gq_BigTableCheckColumnItem() override;
 
@@ -23,6 +24,7 @@ public:
                    const QPalette& palette) override;
     QWidget* createEditor(int row, int col, bool initFromCell) override;
     void setContentFromWidget(int row, int col, QWidget* widget) override;
+    /** The size of the indicator beside the cell's text. */
     QSize sizeHint(int row, int col) override;
 
     /** "checkValue" */

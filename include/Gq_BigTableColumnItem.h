@@ -33,6 +33,7 @@ class GQ_EXPORT Gq_BigTableColumnItem
     Q_DISABLE_COPY(Gq_BigTableColumnItem)
 
 public:
+    /** An item for a column of @p table; it belongs to no column until Gq_BigTable::setColumnItem() takes it. */
     explicit Gq_BigTableColumnItem(Gq_BigTable* table);
     virtual ~Gq_BigTableColumnItem();
 
@@ -49,16 +50,24 @@ public:
     virtual QWidget* createEditor(int row, int col, bool initFromCell) = 0;
     /** Stores the editor's value into the cell. */
     virtual void setContentFromWidget(int row, int col, QWidget* widget) = 0;
+    /** The size the cell's content wants (Gq_BigTable::getCellSizeHint, tool tips, fitting a column's width). */
     virtual QSize sizeHint(int row, int col) = 0;
 
+    /** The table this item was created for. */
     Gq_BigTable* getTable() const;
+    /** The background of read-only cells; invalid by default. */
     QColor getReadOnlyBackgroundColor() const;
+    /** The text flags for the cells' text (see setDrawTextFlags()). */
     int getDrawTextFlags() const;
     /**
      * Where the click that opened the editor landed (contents coordinates), or (-1, -1). The check and combo
      * columns use it to toggle or pop up at once, and reset it.
      */
     QPoint getSingleClickActivationPoint() const;
+    /**
+     * Records where the click that is about to open the editor landed (contents coordinates); the table calls this in
+     * single-click edit mode. (-1, -1) means no click.
+     */
     void setSingleClickActivationPoint(const QPoint& point);
 
 protected:

@@ -18,12 +18,16 @@
 class GQ_EXPORT Gq_BigTablePortStringSortComparator : public Gq_BigTableSortComparator
 {
 public:
+    /** How two texts compare (case and natural number order), as the portability layer defines it. */
     using CompareType = Port::StringBase<char>::CompareType;
 
+    /** A comparator of sort texts using @p compareType; natural and case-blind by default. */
     explicit Gq_BigTablePortStringSortComparator(CompareType compareType = Port::StringBase<char>::CompareNaturalNoCase);
     ~Gq_BigTablePortStringSortComparator() override;
 
+    /** Changes how texts compare; takes effect at the next sort. */
     void setCompareType(CompareType compareType) { m_compareType = compareType; }
+    /** How texts compare. */
     CompareType getCompareType() const { return m_compareType; }
 
     bool operator()(void* a, void* b) const override;

@@ -18,6 +18,7 @@ class Gq_BigTableTextPixmapColumnItemPrivate;
 class GQ_EXPORT Gq_BigTableTextPixmapColumnItem : public Gq_BigTableColumnItem
 {
 public:
+    /** A text and pixmap column for @p table; the table creates one by itself for every column without an item. */
     explicit Gq_BigTableTextPixmapColumnItem(Gq_BigTable* table);
     ~Gq_BigTableTextPixmapColumnItem() override;
 
@@ -25,6 +26,7 @@ public:
                    const QPalette& palette) override;
     QWidget* createEditor(int row, int col, bool initFromCell) override;
     void setContentFromWidget(int row, int col, QWidget* widget) override;
+    /** The size of the cell's text plus its pixmap. */
     QSize sizeHint(int row, int col) override;
 
     /** "pixmap" */

@@ -26,6 +26,7 @@ class GQ_EXPORT Gq_Header : public Gq_HeaderBase
     Q_OBJECT
 
 public:
+    /** A header without sections; @p name becomes the object name when given. */
     explicit Gq_Header(QWidget* parent = nullptr, const char* name = nullptr);
     /** A header with @p count sections of 100 pixels each. */
     Gq_Header(int count, QWidget* parent = nullptr, const char* name = nullptr);

@@ -52,6 +52,9 @@ public:
     virtual void setLabel(int section, const QIcon& icon, const QString& text, int size = -1);
     /** Sets the text and (unless @p size is negative) the size of @p section; its icon is removed. */
     virtual void setLabel(int section, const QString& text, int size = -1);
+    /**
+     * Lays the sections out left to right (Qt::Horizontal, the default) or top to bottom, and adapts the size policy.
+     */
     virtual void setOrientation(Qt::Orientation orientation);
     /** With tracking on, "sizeChange(int,int,int)" is emitted at each step of a resize with the mouse. */
     virtual void setTracking(bool enable);
@@ -59,6 +62,7 @@ public:
     virtual void setClickEnabled(bool enable, int section = -1);
     /** Makes @p section (every section for -1) resizable or not; a non-resizable section has no grip. */
     virtual void setResizeEnabled(bool enable, int section = -1);
+    /** Lets the user drag clickable sections to another index (or move them with Alt+arrow); off by default. */
     virtual void setMovingEnabled(bool enable);
     /** Makes @p section the one stretch section (false: no stretching). -1 with true stretches all. */
     virtual void setStretchEnabled(bool enable, int section);
@@ -73,10 +77,15 @@ public:
 
     /**
      * Appends a section.
+     * @param text its label
      * @param size its size; -1 means the size hint of its label
      * @return the new section number
      */
     int addLabel(const QString& text, int size = -1);
+    /**
+     * Appends a section with an icon and a text; @p size -1 means the size hint of its label. Returns the new section
+     * number.
+     */
     int addLabel(const QIcon& icon, const QString& text, int size = -1);
     /** Removes @p section; later sections are renumbered down by one. */
     void removeLabel(int section);
@@ -87,12 +96,19 @@ public:
     QString label(int section) const;
     /** The icon of @p section, or null when it has none. */
     const QIcon* iconSet(int section) const;
+    /** The number of sections. */
     int count() const;
+    /** The direction in which the sections are laid out. */
     Qt::Orientation orientation() const;
+    /** Whether resizing reports every step (see setTracking()); off by default. */
     bool tracking() const;
+    /** The scroll position: how many pixels of the sections lie before the header's start. */
     int offset() const;
+    /** Whether @p section is clickable (for -1: the default for all sections); false past the last section. */
     bool isClickEnabled(int section = -1) const;
+    /** Whether @p section is resizable (for -1: the default for all sections); false past the last section. */
     bool isResizeEnabled(int section = -1) const;
+    /** Whether sections can be moved by the user. */
     bool isMovingEnabled() const;
     /** True only when every section stretches. */
     bool isStretchEnabled() const;
@@ -117,7 +133,9 @@ public:
     int mapToIndex(int section) const;
     /** Section at visual index @p index, -1 outside. */
     int mapToSection(int index) const;
+    /** Same as mapToIndex(). */
     int mapToActual(int section) const { return mapToIndex(section); }
+    /** Same as mapToSection(). */
     int mapToLogical(int index) const { return mapToSection(index); }
     /** Size of the section at visual index @p index. */
     int cellSize(int index) const;
@@ -129,16 +147,27 @@ public:
     int headerWidth() const;
     /** Resizes the header to its size hint along its orientation. */
     void adjustHeaderSize();
+    /**
+     * Shows the sort arrow on @p section (-1: on none) pointing up for @p ascending, and gives that section the
+     * keyboard focus. No sorting happens and no signal is emitted.
+     */
     void setSortIndicator(int section, bool ascending = true);
+    /** Shows the sort arrow on @p section (-1: on none) in the direction of @p order. */
     void setSortIndicator(int section, Qt::SortOrder order);
+    /** The section showing the sort arrow, -1 when none does. */
     int sortIndicatorSection() const;
+    /** The direction of the sort arrow; ascending by default. */
     Qt::SortOrder sortIndicatorOrder() const;
+    /** The header as a QObject, for code that holds it through another interface. */
     QObject* qObject() { return this; }
 
     /** @name 64-bit geometry, for headers with more pixels than an int can count. */
     ///@{
+    /** Position of @p section without clamping (offset not applied), -1 outside the header. */
     qint64 sectionPosition(int section) const;
+    /** The section at the 64-bit position @p pos (offset not applied), -1 when none. */
     int sectionAtPosition(qint64 pos) const;
+    /** Sum of all section sizes, without clamping. */
     qint64 totalSize() const;
     ///@}
 
@@ -157,6 +186,10 @@ public:
     /** True until a section is moved: index and section numbers are the same. */
     bool isIdentityOrder() const;
 
+    /**
+     * The sum of the section sizes along the orientation; across it, the extent of the largest label (section numbers
+     * included for sections without labels).
+     */
     QSize sizeHint() const override;
 
 public Q_SLOTS:
@@ -165,21 +198,42 @@ public Q_SLOTS:
      * QWidget::setUpdatesEnabled is not virtual, so calls through QWidget* bypass it (nothing depends on that).
      */
     void setUpdatesEnabled(bool enable);
+    /** Scrolls the header so that position @p pos is at its start; the table calls this when its contents scroll. */
     virtual void setOffset(int pos);
 
 Q_SIGNALS:
+    /**
+     * @p section was clicked: pressed and released on the same section with the mouse, or with Space on the focus
+     * section. Follows "sectionClicked()".
+     */
     void clicked(int section);
+    /** The mouse or the Space key pressed @p section (clickable or not; only clickable ones are pressed by key). */
     void pressed(int section);
+    /** The press on @p section ended, whether it became a click, a move or nothing. */
     void released(int section);
+    /**
+     * The user or resizeSection() changed the size of @p section. While the mouse resizes, it fires at each step with
+     * tracking on, once at the end otherwise.
+     */
     void sizeChange(int section, int oldSize, int newSize);
+    /**
+     * The user moved @p section from one visual index to another; follows "moved()". Calls to moveSection() and
+     * moveCell() emit nothing.
+     */
     void indexChange(int section, int fromIndex, int toIndex);
+    /** The section at visual @p index was clicked; emitted just before "clicked()". */
     void sectionClicked(int index);
+    /** The user moved a section from visual index @p fromIndex to @p toIndex. */
     void moved(int fromIndex, int toIndex);
+    /** The grip at the end of @p section was double-clicked (typically to fit its size to its contents). */
     void sectionHandleDoubleClicked(int section);
 
 protected:
     /**
      * @param diagnosticName the class name used in diagnostics ("Gq_Header", "Gq_QHeader")
+     * @param count the number of sections, each 100 pixels long; negative counts as 0
+     * @param parent the parent widget
+     * @param name the object name, or null for none
      */
     Gq_HeaderBase(const char* diagnosticName, int count, QWidget* parent, const char* name);
 
@@ -190,15 +244,28 @@ protected:
     /** Pixels to which the header stretches its sections (its width or height). */
     int stretchLength() const;
 
+    /** Paints the visible sections through paintSection() and the drop line of a move. */
     void paintEvent(QPaintEvent* event) override;
+    /** Lays out the stretch sections. */
     void showEvent(QShowEvent* event) override;
+    /** Hands the change of length to the stretch sections. */
     void resizeEvent(QResizeEvent* event) override;
+    /** Recomputes the size hint on font and style changes. */
     void changeEvent(QEvent* event) override;
+    /** Starts a resize at a grip or presses a section (left button only), emitting "pressed()" for a section. */
     void mousePressEvent(QMouseEvent* event) override;
+    /** Ends a resize, a click or a move, emitting the matching signals. */
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /** Shows the resize cursor over grips, resizes, or drags a section once the mouse moved a few pixels. */
     void mouseMoveEvent(QMouseEvent* event) override;
+    /** Emits "sectionHandleDoubleClicked()" for a double click on a grip. */
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /**
+     * Space presses the focus section; the arrow keys along the orientation move the focus, resize the section with
+     * Ctrl (10 pixels, 1 with Shift) or move it with Alt.
+     */
     void keyPressEvent(QKeyEvent* event) override;
+    /** Releasing Space clicks the focus section pressed by keyPressEvent(). */
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

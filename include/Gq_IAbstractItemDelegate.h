@@ -20,16 +20,23 @@ class GQ_EXPORT Gq_IAbstractItemDelegate : public QObject
     Q_OBJECT
 
 public:
+    /** Inside delegates, QModelIndex means the library's index. */
     using QModelIndex = Gq::QModelIndex;
+    /** Inside delegates, QStyleOptionViewItem means the library's option. */
     using QStyleOptionViewItem = Gq::QStyleOptionViewItem;
 
+    /** A delegate owned by @p parent, if given. */
     explicit Gq_IAbstractItemDelegate(QObject* parent = nullptr);
+    /** Destroys the delegate; editors it made belong to their parent widgets. */
     ~Gq_IAbstractItemDelegate() override;
 
+    /** The delegate as a QObject, for code that holds it through another interface. */
     QObject* qObject() { return this; }
 
 Q_SIGNALS:
+    /** The value in @p editor should be stored in the model (the view calls setModelData()). */
     void commitData(QWidget* editor);
+    /** Editing with @p editor has ended, accepted or not; the view closes the editor. */
     void doneEditing(QWidget* editor);
 
 private:

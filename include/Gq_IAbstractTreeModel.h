@@ -13,8 +13,12 @@
 class GQ_EXPORT Gq_IAbstractTreeModel : public Gq_IAbstractItemModel
 {
 protected:
+    /** For subclasses only. */
     Gq_IAbstractTreeModel();
+    /** Protected: the interface is not deleted through. */
     ~Gq_IAbstractTreeModel() override;
+    /** Subclasses may be copied; the interface holds no state. */
     Gq_IAbstractTreeModel(const Gq_IAbstractTreeModel&) = default;
+    /** Subclasses may be assigned; the interface holds no state. */
     Gq_IAbstractTreeModel& operator=(const Gq_IAbstractTreeModel&) = default;
 };

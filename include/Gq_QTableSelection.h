@@ -25,15 +25,24 @@ public:
     /** Activates the selection and spans it from the anchor to the cell; does nothing before init(). */
     void expandTo(int row, int col);
 
+    /** Whether both have the same anchor, the same corners and the same active flag. */
     bool operator==(const Gq_QTableSelection& other) const;
+    /** Whether anchor, corners or active flag differ. */
     bool operator!=(const Gq_QTableSelection& other) const { return !(*this == other); }
 
+    /** The row where the selection started; -1 before init(). */
     int anchorRow() const { return m_anchorRow; }
+    /** The column where the selection started; -1 before init(). */
     int anchorCol() const { return m_anchorCol; }
+    /** The first covered row; -1 before init(). */
     int topRow() const { return m_topRow; }
+    /** The first covered column; -1 before init(). */
     int leftCol() const { return m_leftCol; }
+    /** The last covered row, included; -1 before init(). */
     int bottomRow() const { return m_bottomRow; }
+    /** The last covered column, included; -1 before init(). */
     int rightCol() const { return m_rightCol; }
+    /** Whether the selection covers cells: true after expandTo(), false after init() alone. */
     bool isActive() const { return m_active; }
     /** True for an inactive selection. */
     bool isEmpty() const;

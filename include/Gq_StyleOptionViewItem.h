@@ -26,16 +26,26 @@ namespace Gq {
 class GQ_EXPORT QStyleOptionViewItem
 {
 public:
+    /** Where the decoration goes relative to the text. */
     enum Position : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+    /** Which icon size a QIcon decoration is drawn at: the style's small or large icon size. */
     enum Size : int { Small = 0, Large = 1 };
 
+    /** Style state flags; the delegate reads State_Enabled, State_HasFocus, State_Selected and State_Active. */
     QStyle::State state = QStyle::State_None;
+    /** Colours: Base and Text normally, Highlight and HighlightedText when selected. */
     QPalette palette;
+    /** The font of the text, also used to measure it. */
     QFont font;
+    /** Alignment of the text in its rectangle; right alignment also puts "..." at the start of a shortened text. */
     Qt::Alignment displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /** Alignment of the decoration in its part of the item. */
     Qt::Alignment decorationAlignment = Qt::AlignCenter;
+    /** Where the decoration goes; left of the text by default. */
     Position decorationPosition = Left;
+    /** The icon size for QIcon decorations; small by default. */
     Size decorationSize = Small;
+    /** The item's rectangle in the painter's coordinates. */
     QRect rect;
 
     /** Copies state, palette and rectangle, and the widget's direction, into Qt's option for style calls. */
