@@ -1401,7 +1401,7 @@ Schließen Sie es zuerst dort, oder speichern Sie unter einem anderen Namen.</tr
     </message>
     <message>
         <source>&amp;Check All</source>
-        <translation>&amp;Alle ankreuzen</translation>
+        <translation>Alle a&amp;uswählen</translation>
     </message>
     <message>
         <source>&amp;Uncheck All</source>
