@@ -1019,6 +1019,25 @@
         <comment>Gq_ShowChoiceValue</comment>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be read, so changes to the settings are not saved. Repair the file, or remove it to start again with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden, daher werden Änderungen an den Einstellungen nicht gespeichert. Reparieren Sie die Datei, oder entfernen Sie sie, um wieder mit den Standardeinstellungen zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_ColorPicker</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Remove Custom Colour</source>
+        <translation>Benutzerdefinierte Farbe entfernen</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Weitere...</translation>
+    </message>
 </context>
 <context>
     <name>Gq_Dialog</name>
@@ -1067,10 +1086,227 @@
     </message>
 </context>
 <context>
+    <name>Gq_HelpManager</name>
+    <message>
+        <source>Help not found for [%1 %2]</source>
+        <translation>Keine Hilfe gefunden für [%1 %2]</translation>
+    </message>
+    <message>
+        <source>Topics Found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
+    <message>
+        <source>Select a topic</source>
+        <translation>Wählen Sie ein Thema aus</translation>
+    </message>
+    <message>
+        <source>Refused to open %1: a document must be an absolute path or an address.</source>
+        <translation>%1 wird nicht geöffnet: Ein Dokument muss ein absoluter Pfad oder eine Adresse sein.</translation>
+    </message>
+    <message>
+        <source>Could not find a PDF reader. Please name one in the setting PDFViewer of the library&apos;s settings, or install one.</source>
+        <translation>Es wurde kein PDF-Betrachter gefunden. Bitte geben Sie einen in der Einstellung PDFViewer der Bibliothekseinstellungen an, oder installieren Sie einen.</translation>
+    </message>
+    <message>
+        <source>%1: failed.
+</source>
+        <translation>%1: fehlgeschlagen.
+</translation>
+    </message>
+    <message>
+        <source>Please name a PDF reader in the setting PDFViewer.</source>
+        <translation>Bitte geben Sie in der Einstellung PDFViewer einen PDF-Betrachter an.</translation>
+    </message>
+    <message>
+        <source>Failed to launch Web Browser for URL %1.
+</source>
+        <translation>Der Webbrowser für die Adresse %1 konnte nicht gestartet werden.
+</translation>
+    </message>
+    <message>
+        <source>An address must have a scheme (such as https:) or be an absolute path.
+</source>
+        <translation>Eine Adresse muss ein Schema (etwa https:) haben oder ein absoluter Pfad sein.
+</translation>
+    </message>
+    <message>
+        <source>Please set the environment variable TVR_GUI_HTML_BROWSER_PATH (or the setting Browser) and run the program again. Trying system default browser.
+</source>
+        <translation>Bitte setzen Sie die Umgebungsvariable TVR_GUI_HTML_BROWSER_PATH (oder die Einstellung Browser) und starten Sie das Programm erneut. Der Standardbrowser des Systems wird versucht.
+</translation>
+    </message>
+    <message>
+        <source>System default browser not set. Trying the browsers of this computer.
+</source>
+        <translation>Im System ist kein Standardbrowser festgelegt. Die Browser dieses Computers werden versucht.
+</translation>
+    </message>
+    <message>
+        <source>%1 : System default browser failed. Trying the browsers of this computer.
+</source>
+        <translation>%1 : Der Standardbrowser des Systems ist fehlgeschlagen. Die Browser dieses Computers werden versucht.
+</translation>
+    </message>
+    <message>
+        <source>Please install a web browser, or name one in the setting Browser or in the environment variable TVR_GUI_HTML_BROWSER_PATH (for example: firefox %1).
+</source>
+        <translation>Bitte installieren Sie einen Webbrowser, oder geben Sie einen in der Einstellung Browser oder in der Umgebungsvariablen TVR_GUI_HTML_BROWSER_PATH an (zum Beispiel: firefox %1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_HelpManagerPrivate</name>
+    <message>
+        <source>The help file for this package was not installed or does not have read permission.
+</source>
+        <translation>Die Hilfedatei dieses Pakets wurde nicht installiert oder darf nicht gelesen werden.
+</translation>
+    </message>
+    <message>
+        <source>Context sensitive help will be unavailable. Please check if help files are installed and are readable.</source>
+        <translation>Die kontextbezogene Hilfe ist nicht verfügbar. Bitte prüfen Sie, ob die Hilfedateien installiert und lesbar sind.</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_KeyboardStateStatusPane</name>
+    <message>
+        <source>CAPS</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>CapsLock State</source>
+        <translation>Status der Feststelltaste</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>NumLock State</source>
+        <translation>Status der Num-Taste</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>ScrollLock State</source>
+        <translation>Status der Rollen-Taste</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_LinkLabel</name>
+    <message>
+        <source>No web browser is available to open %1.</source>
+        <translation>Es ist kein Webbrowser verfügbar, um %1 zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>Gq_MessageBox</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_MvApplication</name>
+    <message>
+        <source>&apos;%1&apos; could not be opened</source>
+        <translation>„%1“ konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This program cannot create new files</source>
+        <translation>Dieses Programm kann keine neuen Dateien anlegen</translation>
+    </message>
+    <message>
+        <source>This program cannot open files</source>
+        <translation>Dieses Programm kann keine Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>This program does not know how to open the file named
+&apos;%1&apos;,
+or any file with the extension &apos;%2&apos;</source>
+        <translation>Dieses Programm kann weder die Datei
+„%1“
+noch eine andere Datei mit der Endung „%2“ öffnen</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_MvFactory</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_MvModel</name>
+    <message>
+        <source>&apos;%1&apos; is open in another window.
+Close it there first, or save under another name.</source>
+        <translation>„%1“ ist in einem anderen Fenster geöffnet.
+Schließen Sie es zuerst dort, oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made to &apos;%1&apos;?</source>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not saved: this document cannot be saved as a file of that type.</source>
+        <translation>„%1“ wurde nicht gespeichert: Dieses Dokument kann nicht als Datei dieses Typs gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_NewDialog</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_ProgressDialog</name>
+    <message>
+        <source>Progress Dialog</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cancel Operation?</source>
+        <translation>Vorgang abbrechen?</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel this operation?</source>
+        <translation>Möchten Sie diesen Vorgang abbrechen?</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1390,25 @@
     </message>
 </context>
 <context>
+    <name>Gq_SaveModifiedFilesDialog</name>
+    <message>
+        <source>Save Modified Files</source>
+        <translation>Geänderte Dateien speichern</translation>
+    </message>
+    <message>
+        <source>The following files have been modifed.  Select the files you want to save by checking the box next to the name, and click the OK button.  Or click the Cancel button to cancel this operation.</source>
+        <translation>Die folgenden Dateien wurden geändert. Kreuzen Sie das Kästchen neben jeder Datei an, die Sie speichern möchten, und klicken Sie auf OK. Oder klicken Sie auf Abbrechen, um diesen Vorgang abzubrechen.</translation>
+    </message>
+    <message>
+        <source>&amp;Check All</source>
+        <translation>Alle a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck All</source>
+        <translation>Alle a&amp;bwählen</translation>
+    </message>
+</context>
+<context>
     <name>Gq_SplashScreen</name>
     <message>
         <source>UNKNOWN</source>
@@ -1170,6 +1425,21 @@
     <message>
         <source>Application Version: </source>
         <translation>Anwendungsversion: </translation>
+    </message>
+</context>
+<context>
+    <name>Gq_TextEditInsertModeStatusPane</name>
+    <message>
+        <source>INS</source>
+        <translation>EINF</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>ÜB</translation>
+    </message>
+    <message>
+        <source>Insert Mode</source>
+        <translation>Einfügemodus</translation>
     </message>
 </context>
 </TS>
