@@ -5,6 +5,7 @@
 
 #include <Port/StringBase.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -147,6 +148,7 @@ public:
     void SetSolutionRecordLocale(const QString& locale);
 
 private:
+    Q_DECLARE_TR_FUNCTIONS(Gq_HelpManager)
     Gq_HelpManager();
     ~Gq_HelpManager();
     Q_DISABLE_COPY(Gq_HelpManager)

@@ -120,11 +120,6 @@ QString trimmedAddress(const QString& url)
     return url.mid(begin, end - begin);
 }
 
-QString tr(const char* text)
-{
-    return Gq_Application::tr(text);
-}
-
 // The first fallback program found on this machine, as a command text.
 template <std::size_t N>
 QString firstProgramFound(const char* const (&names)[N])
@@ -152,6 +147,8 @@ QString firstCommandOf(Gq_HelpManager* manager, std::initializer_list<QString (G
 
 class Gq_HelpManagerPrivate
 {
+    Q_DECLARE_TR_FUNCTIONS(Gq_HelpManagerPrivate)
+
 public:
     // Receiver of the manager's connections and queued calls.
     QObject context;
