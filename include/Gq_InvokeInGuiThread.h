@@ -14,6 +14,12 @@ class Gq_InvokeRelay;
 // waiting up to a time limit. Derived classes supply the action (runInGuiThread()) and, for objects that must
 // outlive the call, the clean-up (doneWithBothThreads()), which runs once, in whichever thread is done last.
 //
+// Threading: made and invoked in any thread; the action runs in the GUI thread.
+//
+// At quit, work still queued is dropped, not run: waiters are released with false, and objects handed over
+// with invokeAndReturn() or a wait that has ended get their clean-up then, in the GUI thread. Slot calls by
+// invokeInGuiThread() are each one small posted event, the slot looked up once per class and signature.
+//
 // Called in the GUI thread itself, every mode runs the action at once. Once the application object has begun to
 // quit (or is gone, or never existed), nothing more is handed to the GUI thread: the action does not run, waits
 // end with false, and waiters still waiting then are released with false.

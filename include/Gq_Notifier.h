@@ -12,6 +12,9 @@ class Gq_NotifierPrivate;
 // The hidden receiver of the library's posted events. It lives in the GUI thread and runs there the deferred
 // initialize() of every Gq_Initializable and the slot calls queued with appendSlotCall(). There is one for each
 // application object: it is made on first use once the application object exists and goes with it.
+//
+// Threading: appendSlotCall() and the initialization bookkeeping may be used from any thread (one lock guards the
+// pending lists); initialize() and the queued slots run in the GUI thread, never under that lock.
 class GQ_EXPORT Gq_Notifier : public QObject
 {
     Q_OBJECT

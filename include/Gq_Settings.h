@@ -28,6 +28,22 @@ class Gq_WidgetPlacement;
 // Reads give the default and set *ok false when an entry is missing or does not convert; writes return false
 // when the value cannot be stored. A settings file that exists but cannot be parsed is never overwritten:
 // writes to it fail, and the failure is reported once.
+//
+// Writes change the settings in memory; they reach the file when the settings are flushed: by flush(), by the
+// application's finalize() at quit, and when the library unloads. A save that fails is reported once, with the
+// file's name, and the changes stay pending for the next save. Whether the file takes writes is learned once and
+// again after a failed save or a change of the file or its folder.
+//
+// Threading: GUI thread only. All stores share one settings object without a lock, so a read or write from
+// another thread is refused (reads give the default, writes false) and reported as an assertion.
+//
+// Example:
+//
+//   Gq_Settings store("MyApp");
+//   store.writeEntry("Options/Columns", 3);
+//   const int columns = store.readNumEntry("Options/Columns", 2);
+//   if (!store.flush())
+//       ...; // the user has been told that the file could not be written
 class GQ_EXPORT Gq_Settings
 {
 public:
@@ -77,6 +93,21 @@ public:
     bool writeEntry(const QString& key, const Gq_RecentFileList& list);
     // Every entry below the key, in order of the number that ends its name; the list grows to hold them all.
     Gq_RecentFileList readRecentFileListEntry(const QString& key, bool* ok = nullptr) const;
+
+    /**
+     * Writes every store's pending changes to the settings file now.
+     * @return whether they reached the file; false also for a file that cannot be parsed, which is never
+     *         written over. A failure is reported once (with the file's name) until a save succeeds again.
+     * @note GUI thread only.
+     */
+    bool flush();
+
+    /**
+     * The settings file, when it exists but cannot be parsed; empty when it can be used.
+     * Opens the settings file if no store has done so yet.
+     * @note GUI thread only; from another thread the answer is empty.
+     */
+    static QString unparsableFileName();
 
     // Prepares a QSettings object made on the organisation's settings file (see organizationName()) for this
     // store: pending changes of the stores are written out first, and qs is left in this store's group.

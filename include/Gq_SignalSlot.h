@@ -9,6 +9,9 @@ class QObject;
 // Signal and slot numbers by name, and slot calls by number. Names may carry the code digit that the SIGNAL()
 // and SLOT() macros put in front ("1onOpen()") or not ("onOpen()"). A number is the method index of Qt's meta-object
 // system: it includes every super class and stays valid for objects of derived classes, so it may be kept.
+//
+// Threading: the look-ups may be used from any thread on an object that lives meanwhile; callSlot() runs the
+// slot in the calling thread, so it belongs in the object's own thread.
 class GQ_EXPORT Gq_SignalSlot
 {
 public:

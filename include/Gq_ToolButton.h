@@ -13,6 +13,8 @@ class Gq_ToolButtonPrivate;
 // help all lead to the command. It is appended to its tool bar and follows the tool bar's icon size and button
 // style. In a tool bar outside a main window it follows the main frame's big-icon and text-label settings
 // instead, from its first size query on which a main frame exists.
+//
+// Threading: GUI thread only.
 class GQ_EXPORT Gq_ToolButton : public QToolButton
 {
     Q_OBJECT

@@ -15,8 +15,12 @@ public:
     bool followsMainFrame = false;
 };
 
+// Made without a parent: the tool bar hands a widget to a QWidgetAction, which first makes it a window of its own
+// and then puts it into the tool bar. A button that starts as a child of the tool bar would leave the main window
+// and come back, and each such move walks the focus chain of the whole window, so filling a tool bar would take
+// time growing with the square of its size. A parentless button moves only itself.
 Gq_ToolButton::Gq_ToolButton(QToolBar* toolBar, int cmdId)
-    : QToolButton(toolBar)
+    : QToolButton(nullptr)
     , d(std::make_unique<Gq_ToolButtonPrivate>())
 {
     d->cmdId = cmdId;
