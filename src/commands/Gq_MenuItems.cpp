@@ -25,10 +25,33 @@ int nextAutomaticId()
     return lastAutomaticId.fetch_sub(1) - 1;
 }
 
+// The entries made here keep their identity in a member: a dynamic property costs an allocation per action to
+// make and a search by name to read, which shows in menus of thousands of entries. Other actions keep theirs in
+// the property.
+class Gq_IdentifiedAction : public QAction
+{
+public:
+    using QAction::QAction;
+
+    int id = -1;
+};
+
 void storeId(QAction* action, int id)
 {
-    action->setProperty(itemIdProperty, id);
+    if (auto* const own = dynamic_cast<Gq_IdentifiedAction*>(action))
+        own->id = id;
+    else
+        action->setProperty(itemIdProperty, id);
     ++identityChanges;
+}
+
+// The stored identity, or -1 when the action has none yet.
+int storedId(const QAction* action)
+{
+    if (const auto* const own = dynamic_cast<const Gq_IdentifiedAction*>(action))
+        return own->id;
+    const QVariant stored = action->property(itemIdProperty);
+    return stored.isValid() ? stored.toInt() : -1;
 }
 
 // The position of the first entry of each identity in one menu, made in one walk over its entries. Without it,
@@ -79,9 +102,9 @@ int Gq_MenuItems::idOf(const QAction* action)
 {
     if (!action)
         return -1;
-    const QVariant stored = action->property(itemIdProperty);
-    if (stored.isValid())
-        return stored.toInt();
+    const int stored = storedId(action);
+    if (stored != -1)
+        return stored;
     // Drawn on first use instead of at insertion, so entries made by Qt or by plain QWidget calls get
     // identities too. Storing it is not a visible change of the action, hence the const_cast.
     const int id = nextAutomaticId();
@@ -148,7 +171,7 @@ QAction* Gq_MenuItems::insertItem(QWidget* menu, const QIcon& icon, const QStrin
 {
     if (!menu)
         return nullptr;
-    return insertEntry(menu, new QAction(icon, text, menu), id, index);
+    return insertEntry(menu, new Gq_IdentifiedAction(icon, text, menu), id, index);
 }
 
 QAction* Gq_MenuItems::insertItem(QWidget* menu, const QString& text, int id, int index)
@@ -169,7 +192,7 @@ QAction* Gq_MenuItems::insertSeparator(QWidget* menu, int index)
 {
     if (!menu)
         return nullptr;
-    auto* separator = new QAction(menu);
+    auto* separator = new Gq_IdentifiedAction(menu);
     separator->setSeparator(true);
     return insertEntry(menu, separator, -1, index);
 }
