@@ -77,19 +77,17 @@ void BM_GqCmdManager_BuildMenus(benchmark::State& state)
 {
     const int count = int(state.range(0));
     secondsInGuiThread([] { definedCommands(); });
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            QMainWindow window;
-            Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-            const std::vector<int>& ids = definedCommands();
-            QMenu* menu = nullptr;
-            for (int i = 0; i < count; ++i) {
-                if (i % entriesPerMenu == 0)
-                    menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
-                manager->insertCmd(menu, ids[std::size_t(i)]);
-            }
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        Gq_CmdManager* manager = Gq_CmdManager::getInstance();
+        const std::vector<int>& ids = definedCommands();
+        QMenu* menu = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % entriesPerMenu == 0)
+                menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
+            manager->insertCmd(menu, ids[std::size_t(i)]);
+        }
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_GqCmdManager_BuildMenus)
@@ -101,21 +99,19 @@ void BM_PlainQActions_BuildMenus(benchmark::State& state)
 {
     const int count = int(state.range(0));
     secondsInGuiThread([] { definedCommands(); plainCommands(); }); // the same icon, already loaded
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            QMainWindow window;
-            const QIcon icon = commandIcon();
-            const std::vector<PlainCommand>& commands = plainCommands();
-            QMenu* menu = nullptr;
-            for (int i = 0; i < count; ++i) {
-                if (i % entriesPerMenu == 0)
-                    menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
-                QAction* action = menu->addAction(icon, commands[std::size_t(i)].text);
-                if (!commands[std::size_t(i)].keys.isEmpty())
-                    action->setShortcut(commands[std::size_t(i)].keys);
-            }
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        const QIcon icon = commandIcon();
+        const std::vector<PlainCommand>& commands = plainCommands();
+        QMenu* menu = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % entriesPerMenu == 0)
+                menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
+            QAction* action = menu->addAction(icon, commands[std::size_t(i)].text);
+            if (!commands[std::size_t(i)].keys.isEmpty())
+                action->setShortcut(commands[std::size_t(i)].keys);
+        }
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PlainQActions_BuildMenus)
@@ -127,16 +123,14 @@ void BM_GqCmdManager_BuildToolBar(benchmark::State& state)
 {
     const int count = int(state.range(0));
     secondsInGuiThread([] { definedCommands(); });
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            QMainWindow window;
-            Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-            const std::vector<int>& ids = definedCommands();
-            QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
-            for (int i = 0; i < count; ++i)
-                manager->insertCmd(toolBar, ids[std::size_t(i)]);
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        Gq_CmdManager* manager = Gq_CmdManager::getInstance();
+        const std::vector<int>& ids = definedCommands();
+        QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
+        for (int i = 0; i < count; ++i)
+            manager->insertCmd(toolBar, ids[std::size_t(i)]);
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_GqCmdManager_BuildToolBar)
@@ -148,16 +142,14 @@ void BM_PlainQToolBar_BuildToolBar(benchmark::State& state)
 {
     const int count = int(state.range(0));
     secondsInGuiThread([] { definedCommands(); plainCommands(); });
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            QMainWindow window;
-            const QIcon icon = commandIcon();
-            const std::vector<PlainCommand>& commands = plainCommands();
-            QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
-            for (int i = 0; i < count; ++i)
-                toolBar->addAction(icon, commands[std::size_t(i)].text);
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        const QIcon icon = commandIcon();
+        const std::vector<PlainCommand>& commands = plainCommands();
+        QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
+        for (int i = 0; i < count; ++i)
+            toolBar->addAction(icon, commands[std::size_t(i)].text);
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PlainQToolBar_BuildToolBar)

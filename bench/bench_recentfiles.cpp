@@ -73,14 +73,12 @@ QString listKey(int count)
 void BM_GqRecentFileList_AddOneByOne(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            Gq_RecentFileList list(static_cast<unsigned int>(count));
-            for (int i = 0; i < count; ++i)
-                list.push_front(fileName(i));
-            benchmark::DoNotOptimize(list.size());
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        Gq_RecentFileList list(static_cast<unsigned int>(count));
+        for (int i = 0; i < count; ++i)
+            list.push_front(fileName(i));
+        benchmark::DoNotOptimize(list.size());
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_GqRecentFileList_AddOneByOne)
@@ -91,14 +89,12 @@ BENCHMARK(BM_GqRecentFileList_AddOneByOne)
 void BM_PlainStringList_AddOneByOne(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            PlainRecentFiles list;
-            for (int i = 0; i < count; ++i)
-                list.pushFront(fileName(i));
-            benchmark::DoNotOptimize(list.files.size());
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        PlainRecentFiles list;
+        for (int i = 0; i < count; ++i)
+            list.pushFront(fileName(i));
+        benchmark::DoNotOptimize(list.files.size());
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PlainStringList_AddOneByOne)
@@ -121,11 +117,9 @@ void BM_GqSettings_ReadRecentFileList(benchmark::State& state)
 {
     const int count = int(state.range(0));
     storeList(count);
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            benchmark::DoNotOptimize(Gq_Settings("BenchApp").readRecentFileListEntry(listKey(count)).size());
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        benchmark::DoNotOptimize(Gq_Settings("BenchApp").readRecentFileListEntry(listKey(count)).size());
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_GqSettings_ReadRecentFileList)
@@ -145,23 +139,21 @@ void BM_PlainQSettings_ReadRecentFileList(benchmark::State& state)
 {
     const int count = int(state.range(0));
     storeList(count);
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count] {
-            QSettings& qs = plainSettings();
-            qs.beginGroup(Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count));
-            QStringList names = qs.childKeys();
-            std::stable_sort(names.begin(), names.end(),
-                             [](const QString& a, const QString& b) { return trailingNumber(a) < trailingNumber(b); });
-            PlainRecentFiles list;
-            for (const QString& name : std::as_const(names)) {
-                const QString file = qs.value(name).toString();
-                if (!file.isEmpty() && !list.known.contains(plainNormalized(file)))
-                    list.pushBack(file);
-            }
-            qs.endGroup();
-            benchmark::DoNotOptimize(list.files.size());
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count] {
+        QSettings& qs = plainSettings();
+        qs.beginGroup(Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count));
+        QStringList names = qs.childKeys();
+        std::stable_sort(names.begin(), names.end(),
+                         [](const QString& a, const QString& b) { return trailingNumber(a) < trailingNumber(b); });
+        PlainRecentFiles list;
+        for (const QString& name : std::as_const(names)) {
+            const QString file = qs.value(name).toString();
+            if (!file.isEmpty() && !list.known.contains(plainNormalized(file)))
+                list.pushBack(file);
+        }
+        qs.endGroup();
+        benchmark::DoNotOptimize(list.files.size());
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PlainQSettings_ReadRecentFileList)
@@ -175,11 +167,9 @@ void BM_GqSettings_WriteRecentFileList(benchmark::State& state)
     Gq_RecentFileList list(static_cast<unsigned int>(count));
     for (int i = 0; i < count; ++i)
         list.push_back(fileName(i));
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count, &list] {
-            benchmark::DoNotOptimize(Gq_Settings("BenchApp").writeEntry(listKey(count) + QStringLiteral(" W"), list));
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count, &list] {
+        benchmark::DoNotOptimize(Gq_Settings("BenchApp").writeEntry(listKey(count) + QStringLiteral(" W"), list));
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_GqSettings_WriteRecentFileList)
@@ -193,16 +183,14 @@ void BM_PlainQSettings_WriteRecentFileList(benchmark::State& state)
     QStringList files;
     for (int i = 0; i < count; ++i)
         files.append(plainNormalized(fileName(i)));
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([count, &files] {
-            QSettings& qs = plainSettings();
-            const QString group =
-                Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count) + QStringLiteral(" P");
-            qs.remove(group);
-            for (int i = 0; i < files.size(); ++i)
-                qs.setValue(group + QStringLiteral("/File%1").arg(i + 1), files.at(i));
-        }));
-    }
+    timeEachIterationInGuiThread(state, [count, &files] {
+        QSettings& qs = plainSettings();
+        const QString group =
+            Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count) + QStringLiteral(" P");
+        qs.remove(group);
+        for (int i = 0; i < files.size(); ++i)
+            qs.setValue(group + QStringLiteral("/File%1").arg(i + 1), files.at(i));
+    });
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PlainQSettings_WriteRecentFileList)

@@ -47,6 +47,8 @@ struct SharedSettings
 {
     std::unique_ptr<QSettings> settings;
     QString prefix;
+    // The prefix followed by the separator, so that a full key is made with one allocation.
+    QString prefixWithSeparator;
     bool unparsable = false;
     bool unparsableReported = false;
     // The state of a settings file found unparsable. Qt parses a file once per process and hands later
@@ -95,6 +97,7 @@ bool saveSharedSettings()
         saved = fresh->status() == QSettings::NoError;
         shared.settings = std::move(fresh);
         shared.prefix.clear();
+        shared.prefixWithSeparator.clear();
     }
     if (shared.writesRefused) {
         shared.writesRefused = false;
@@ -121,6 +124,7 @@ void discardSharedSettings()
     shared.watcher.reset();
     shared.settings.reset();
     shared.prefix.clear();
+    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     shared.flushAtExitRegistered = false;
 }
@@ -257,6 +261,7 @@ QSettings& openSharedSettings()
     shared.unparsable = !shared.unparsableFile.isEmpty() && shared.unparsableFile == file.absoluteFilePath()
         && shared.unparsableSize == file.size() && shared.unparsableModified == file.lastModified();
     shared.prefix.clear();
+    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     watchSettingsFile(shared, file);
     if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
@@ -291,6 +296,8 @@ private:
 
     // The path depends on the parameters and on the installation's release and product texts.
     mutable QString cachedStorePath;
+    // The path followed by the separator, the prefix of every full key of this store.
+    mutable QString cachedKeyPrefix;
     mutable QString cachedForAppName;
     mutable unsigned long cachedForVersionChanges = 0;
     mutable bool hasCachedStorePath = false;
@@ -308,16 +315,22 @@ QSettings& Gq_SettingsPrivate::settings() const
     QSettings& qs = openSharedSettings();
     SharedSettings& shared = sharedSettings();
     const QString& path = storePath();
-    if (shared.prefix != path)
+    // Stores of one path share the text, so most checks end at the comparison of the pointers.
+    if (!shared.prefix.isSharedWith(path) && shared.prefix != path) {
         shared.prefix = path;
+        shared.prefixWithSeparator = cachedKeyPrefix;
+    }
     return qs;
 }
 
 const QString& Gq_SettingsPrivate::storePath() const
 {
     const unsigned long versionChanges = Port::Version::changeCount();
-    if (!hasCachedStorePath || cachedForAppName != parameters.appName || cachedForVersionChanges != versionChanges) {
+    const bool sameAppName =
+        cachedForAppName.isSharedWith(parameters.appName) || cachedForAppName == parameters.appName;
+    if (!hasCachedStorePath || !sameAppName || cachedForVersionChanges != versionChanges) {
         cachedStorePath = makeStorePath();
+        cachedKeyPrefix = cachedStorePath + QLatin1Char('/');
         cachedForAppName = parameters.appName;
         cachedForVersionChanges = versionChanges;
         hasCachedStorePath = true;
@@ -346,12 +359,16 @@ QString Gq_SettingsPrivate::makeStorePath() const
 
 QString Gq_SettingsPrivate::fullKey(const QString& key) const
 {
-    return sharedSettings().prefix + QLatin1Char('/') + key;
+    const QString& prefix = sharedSettings().prefixWithSeparator;
+    QString full;
+    full.reserve(prefix.size() + key.size());
+    full.append(prefix).append(key);
+    return full;
 }
 
 bool Gq_SettingsPrivate::isWritable() const
 {
-    QSettings& qs = settings();
+    QSettings& qs = openSharedSettings();
     SharedSettings& shared = sharedSettings();
     if (shared.unparsable) {
         if (!shared.unparsableReported) {

@@ -61,6 +61,14 @@ void writeRaw(const Gq_Settings& store, const QString& key, const QVariant& valu
     qs.setValue(store.getStorePath() + QLatin1Char('/') + key, value);
 }
 
+// The settings file with these contents, as another program may have left it.
+bool replaceSettingsFile(const QByteArray& contents)
+{
+    flushStores();
+    QFile file(settingsFileName());
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 QVariant readRaw(const QString& fullKey)
 {
     flushStores();
@@ -314,13 +322,8 @@ void tst_Settings::listsEntriesAndSubkeys()
 
 void tst_Settings::refusesToOverwriteUnparsableFile()
 {
-    flushStores();
     const QByteArray broken = "[Arvo]\n10.1%2FMyApp%2FKept=yes\n[\n";
-    {
-        QFile file(settingsFileName());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
+    QVERIFY(replaceSettingsFile(broken));
     Port_MsgDispatcher::setDefaultOutputEnabled(false);
     ErrorCounter errors;
 
@@ -373,12 +376,7 @@ void tst_Settings::findsFaultsThatShowOnlyWhenTheFileIsRead_data()
 void tst_Settings::findsFaultsThatShowOnlyWhenTheFileIsRead()
 {
     QFETCH(QByteArray, broken);
-    flushStores();
-    {
-        QFile file(settingsFileName());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
+    QVERIFY(replaceSettingsFile(broken));
     Port_MsgDispatcher::setDefaultOutputEnabled(false);
     ErrorCounter errors;
 
