@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 
 // The benchmarks' application object: idle steps go to whatever the running benchmark wants.
@@ -35,4 +37,11 @@ inline double secondsInGuiThread(const std::function<void()>& work)
         },
         Qt::BlockingQueuedConnection);
     return seconds;
+}
+
+// Times the work in the GUI thread, once per iteration of a benchmark with manual timing.
+inline void timeEachIterationInGuiThread(benchmark::State& state, const std::function<void()>& work)
+{
+    for (auto _ : state)
+        state.SetIterationTime(secondsInGuiThread(work));
 }

@@ -1,11 +1,16 @@
-// Menus and a tool bar made from a few hundred named commands through the command manager, beside the same
-// menus and tool bar made from plain QActions.
+// Menus and tool bars made from named commands through the command manager, beside the same menus and tool bars
+// made from plain QActions, at 300, 1,000 and 5,000 commands. Both sides do the same work: an entry with icon,
+// text and key (the key parsed beforehand on both sides, as the manager parses it when the command is defined),
+// and a tool button with icon and text. Tool bars and menus are measured apart, so that the growth of either
+// shows on its own.
 
 #include "BenchApplication.h"
+#include "BenchSizes.h"
 
 #include <Gq_CmdManager.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -16,9 +21,7 @@
 
 namespace {
 
-constexpr int menuCount = 10;
 constexpr int entriesPerMenu = 30;
-constexpr int commandCount = menuCount * entriesPerMenu;
 
 QString commandText(int i)
 {
@@ -31,12 +34,13 @@ QString commandAccel(int i)
     return i % 10 == 0 ? QStringLiteral("Ctrl+Alt+%1").arg(QChar('A' + (i / 10) % 26)) : QString();
 }
 
+// The commands, defined once for all runs (the largest size), with their icon loaded.
 const std::vector<int>& definedCommands()
 {
     static const std::vector<int> ids = [] {
         std::vector<int> made;
         Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-        for (int i = 0; i < commandCount; ++i) {
+        for (int i = 0; i < benchSizes::largestCommandCount; ++i) {
             const QByteArray name = "bench-command-" + QByteArray::number(i);
             made.push_back(manager->defineCmd(name.constData(), commandText(i), QStringLiteral("Status %1").arg(i),
                                               QStringLiteral("Tip %1").arg(i), commandAccel(i), true,
@@ -47,51 +51,110 @@ const std::vector<int>& definedCommands()
     return ids;
 }
 
-void BM_GqCmdManager_BuildMenusAndToolBar(benchmark::State& state)
+struct PlainCommand
 {
-    secondsInGuiThread([] { definedCommands(); });
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([] {
-            QMainWindow window;
-            Gq_CmdManager* manager = Gq_CmdManager::getInstance();
-            const std::vector<int>& ids = definedCommands();
-            for (int m = 0; m < menuCount; ++m) {
-                QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
-                for (int e = 0; e < entriesPerMenu; ++e)
-                    manager->insertCmd(menu, ids[std::size_t(m * entriesPerMenu + e)]);
-            }
-            QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
-            for (int id : ids)
-                manager->insertCmd(toolBar, id);
-        }));
-    }
-}
-BENCHMARK(BM_GqCmdManager_BuildMenusAndToolBar)->UseManualTime()->Unit(benchmark::kMillisecond);
+    QString text;
+    QKeySequence keys;
+};
 
-void BM_PlainQActions_BuildMenusAndToolBar(benchmark::State& state)
+const std::vector<PlainCommand>& plainCommands()
 {
-    secondsInGuiThread([] { definedCommands(); }); // the same icons, already loaded
-    for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([] {
-            QMainWindow window;
-            const QIcon icon = Gq_CmdManager::getInstance()->getIconSet(definedCommands().front());
-            for (int m = 0; m < menuCount; ++m) {
-                QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
-                for (int e = 0; e < entriesPerMenu; ++e) {
-                    const int i = m * entriesPerMenu + e;
-                    QAction* action = menu->addAction(icon, commandText(i));
-                    action->setShortcut(QKeySequence(commandAccel(i)));
-                    action->setStatusTip(QStringLiteral("Status %1").arg(i));
-                }
-            }
-            QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
-            for (int i = 0; i < commandCount; ++i) {
-                QAction* action = toolBar->addAction(icon, commandText(i));
-                action->setToolTip(QStringLiteral("Tip %1").arg(i));
-            }
-        }));
-    }
+    static const std::vector<PlainCommand> commands = [] {
+        std::vector<PlainCommand> made;
+        for (int i = 0; i < benchSizes::largestCommandCount; ++i)
+            made.push_back({commandText(i), QKeySequence(commandAccel(i))});
+        return made;
+    }();
+    return commands;
 }
-BENCHMARK(BM_PlainQActions_BuildMenusAndToolBar)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QIcon commandIcon()
+{
+    return Gq_CmdManager::getInstance()->getIconSet(definedCommands().front());
+}
+
+void BM_GqCmdManager_BuildMenus(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    secondsInGuiThread([] { definedCommands(); });
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        Gq_CmdManager* manager = Gq_CmdManager::getInstance();
+        const std::vector<int>& ids = definedCommands();
+        QMenu* menu = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % entriesPerMenu == 0)
+                menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
+            manager->insertCmd(menu, ids[std::size_t(i)]);
+        }
+    });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_GqCmdManager_BuildMenus)
+    ->Apply(benchSizes::commandCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PlainQActions_BuildMenus(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    secondsInGuiThread([] { definedCommands(); plainCommands(); }); // the same icon, already loaded
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        const QIcon icon = commandIcon();
+        const std::vector<PlainCommand>& commands = plainCommands();
+        QMenu* menu = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % entriesPerMenu == 0)
+                menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(i / entriesPerMenu));
+            QAction* action = menu->addAction(icon, commands[std::size_t(i)].text);
+            if (!commands[std::size_t(i)].keys.isEmpty())
+                action->setShortcut(commands[std::size_t(i)].keys);
+        }
+    });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_PlainQActions_BuildMenus)
+    ->Apply(benchSizes::commandCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GqCmdManager_BuildToolBar(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    secondsInGuiThread([] { definedCommands(); });
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        Gq_CmdManager* manager = Gq_CmdManager::getInstance();
+        const std::vector<int>& ids = definedCommands();
+        QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
+        for (int i = 0; i < count; ++i)
+            manager->insertCmd(toolBar, ids[std::size_t(i)]);
+    });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_GqCmdManager_BuildToolBar)
+    ->Apply(benchSizes::commandCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PlainQToolBar_BuildToolBar(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    secondsInGuiThread([] { definedCommands(); plainCommands(); });
+    timeEachIterationInGuiThread(state, [count] {
+        QMainWindow window;
+        const QIcon icon = commandIcon();
+        const std::vector<PlainCommand>& commands = plainCommands();
+        QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
+        for (int i = 0; i < count; ++i)
+            toolBar->addAction(icon, commands[std::size_t(i)].text);
+    });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_PlainQToolBar_BuildToolBar)
+    ->Apply(benchSizes::commandCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

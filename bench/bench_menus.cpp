@@ -1,7 +1,9 @@
 // Placeholder replacement as a menu goes through it before and after every showing: 1,000 do/undo cycles on a
-// 40-entry menu with two groups, beside the same edits made on plain QActions.
+// 40-entry menu with two groups, beside the same edits made on plain QActions. And the update of every entry of
+// a large menu by its identity, as before each showing, beside the same states set on the QActions directly.
 
 #include "BenchApplication.h"
+#include "BenchSizes.h"
 
 #include <Gq_MenuItems.h>
 #include <Gq_MenuManipulator.h>
@@ -106,5 +108,64 @@ void BM_PlainQActions_DoUndo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainQActions_DoUndo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A menu whose entries carry identities 1000, 1001, ...
+std::unique_ptr<QMenu> makeLargeMenu(int count)
+{
+    auto menu = std::make_unique<QMenu>();
+    for (int i = 0; i < count; ++i)
+        Gq_MenuItems::insertItem(menu.get(), QStringLiteral("Entry %1").arg(i), 1000 + i);
+    return menu;
+}
+
+// Each update pass flips every entry's state, so that every call changes something on both sides.
+void BM_GqMenuItems_UpdateEveryEntry(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    std::unique_ptr<QMenu> menu;
+    secondsInGuiThread([&] { menu = makeLargeMenu(count); });
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        state.SetIterationTime(secondsInGuiThread([&] {
+            for (int i = 0; i < count; ++i) {
+                Gq_MenuItems::setItemEnabled(menu.get(), 1000 + i, on);
+                Gq_MenuItems::setItemChecked(menu.get(), 1000 + i, on);
+            }
+        }));
+    }
+    secondsInGuiThread([&] { menu.reset(); });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_GqMenuItems_UpdateEveryEntry)
+    ->Apply(benchSizes::menuEntryCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PlainQActions_UpdateEveryEntry(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    std::unique_ptr<QMenu> menu;
+    secondsInGuiThread([&] { menu = makeLargeMenu(count); });
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        state.SetIterationTime(secondsInGuiThread([&] {
+            const QList<QAction*> entries = menu->actions();
+            for (QAction* entry : entries) {
+                entry->setEnabled(on);
+                if (on)
+                    entry->setCheckable(true);
+                entry->setChecked(on);
+            }
+        }));
+    }
+    secondsInGuiThread([&] { menu.reset(); });
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_PlainQActions_UpdateEveryEntry)
+    ->Apply(benchSizes::menuEntryCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,9 @@
-// Settings reads and writes through Gq_Settings against plain QSettings on the same file.
+// Settings reads and writes through Gq_Settings against plain QSettings on the same file. The stores are used in
+// the GUI thread only, so each iteration runs a batch of 1,000 operations there; the figure is the time of the
+// batch.
 
-#include <Gq_RecentFileList.h>
+#include "BenchApplication.h"
+
 #include <Gq_Settings.h>
 
 #include <QSettings>
@@ -9,85 +12,106 @@
 
 namespace {
 
-QSettings plainSettings()
+constexpr int batch = 1000;
+
+// One settings object for the whole run, as a program keeps it; made and used in the GUI thread.
+QSettings& plainSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Gq_Settings::organizationName());
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Gq_Settings::organizationName());
+    return settings;
 }
 
-void prepareEntries(Gq_Settings& first, Gq_Settings& second)
+void prepareEntries()
 {
-    for (int i = 0; i < 64; ++i) {
-        first.writeEntry(QStringLiteral("Bench/Key%1").arg(i), i);
-        second.writeEntry(QStringLiteral("Bench/Key%1").arg(i), i);
-    }
+    secondsInGuiThread([] {
+        Gq_Settings application("BenchApp");
+        Gq_Settings library("Gq");
+        for (int i = 0; i < 64; ++i) {
+            application.writeEntry(QStringLiteral("Bench/Key%1").arg(i), i);
+            library.writeEntry(QStringLiteral("Bench/Key%1").arg(i), i);
+        }
+    });
+}
+
+const QStringList& keys()
+{
+    static const QStringList made = [] {
+        QStringList list;
+        for (int i = 0; i < 64; ++i)
+            list << QStringLiteral("Bench/Key%1").arg(i);
+        return list;
+    }();
+    return made;
 }
 
 void BM_GqSettings_ReadAlternatingStores(benchmark::State& state)
 {
-    Gq_Settings application("BenchApp");
-    Gq_Settings library("Gq");
-    prepareEntries(application, library);
-    int i = 0;
+    prepareEntries();
     for (auto _ : state) {
-        const QString key = QStringLiteral("Bench/Key%1").arg(i++ & 63);
-        benchmark::DoNotOptimize(application.readNumEntry(key));
-        benchmark::DoNotOptimize(library.readNumEntry(key));
+        state.SetIterationTime(secondsInGuiThread([] {
+            const Gq_Settings application("BenchApp");
+            const Gq_Settings library("Gq");
+            for (int i = 0; i < batch; ++i) {
+                const QString& key = keys().at(i & 63);
+                benchmark::DoNotOptimize(application.readNumEntry(key));
+                benchmark::DoNotOptimize(library.readNumEntry(key));
+            }
+        }));
     }
 }
-BENCHMARK(BM_GqSettings_ReadAlternatingStores);
+BENCHMARK(BM_GqSettings_ReadAlternatingStores)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_QSettings_ReadAlternatingGroups(benchmark::State& state)
+void BM_QSettings_ReadAlternatingStores(benchmark::State& state)
 {
-    Gq_Settings application("BenchApp");
-    Gq_Settings library("Gq");
-    prepareEntries(application, library);
-    const QString applicationPath = application.getStorePath() + QLatin1Char('/');
-    const QString libraryPath = library.getStorePath() + QLatin1Char('/');
-    QSettings qs = plainSettings();
-    application.initQSettings(qs, QString());
-    qs.endGroup();
-    int i = 0;
+    prepareEntries();
+    QString applicationPath;
+    QString libraryPath;
+    secondsInGuiThread([&] {
+        applicationPath = Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/');
+        libraryPath = Gq_Settings("Gq").getStorePath() + QLatin1Char('/');
+        Gq_Settings().flush();
+    });
     for (auto _ : state) {
-        const QString key = QStringLiteral("Bench/Key%1").arg(i++ & 63);
-        benchmark::DoNotOptimize(qs.value(applicationPath + key).toInt());
-        benchmark::DoNotOptimize(qs.value(libraryPath + key).toInt());
+        state.SetIterationTime(secondsInGuiThread([&] {
+            QSettings& qs = plainSettings();
+            for (int i = 0; i < batch; ++i) {
+                const QString& key = keys().at(i & 63);
+                benchmark::DoNotOptimize(qs.value(applicationPath + key).toInt());
+                benchmark::DoNotOptimize(qs.value(libraryPath + key).toInt());
+            }
+        }));
     }
 }
-BENCHMARK(BM_QSettings_ReadAlternatingGroups);
+BENCHMARK(BM_QSettings_ReadAlternatingStores)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_GqSettings_Write(benchmark::State& state)
 {
-    Gq_Settings store("BenchApp");
-    int i = 0;
+    int value = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.writeEntry(QStringLiteral("Bench/Write%1").arg(i & 1023), i));
-        ++i;
+        state.SetIterationTime(secondsInGuiThread([&value] {
+            Gq_Settings store("BenchApp");
+            for (int i = 0; i < batch; ++i)
+                benchmark::DoNotOptimize(store.writeEntry(keys().at(i & 63), ++value));
+        }));
     }
 }
-BENCHMARK(BM_GqSettings_Write);
+BENCHMARK(BM_GqSettings_Write)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_QSettings_Write(benchmark::State& state)
 {
-    QSettings qs = plainSettings();
-    const QString prefix = Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/');
-    int i = 0;
+    QString prefix;
+    secondsInGuiThread([&prefix] { prefix = Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/'); });
+    int value = 0;
     for (auto _ : state) {
-        qs.setValue(prefix + QStringLiteral("Bench/Write%1").arg(i & 1023), i);
-        ++i;
+        state.SetIterationTime(secondsInGuiThread([&] {
+            QSettings& qs = plainSettings();
+            for (int i = 0; i < batch; ++i) {
+                qs.setValue(prefix + keys().at(i & 63), ++value);
+                benchmark::DoNotOptimize(qs.status());
+            }
+        }));
     }
 }
-BENCHMARK(BM_QSettings_Write);
-
-void BM_GqSettings_ReadRecentFileList(benchmark::State& state)
-{
-    Gq_Settings store("BenchApp");
-    Gq_RecentFileList list(16);
-    for (int i = 0; i < 16; ++i)
-        list.push_front(QStringLiteral("/work/project/file%1.txt").arg(i));
-    store.writeEntry("Bench Recent", list);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.readRecentFileListEntry("Bench Recent").size());
-}
-BENCHMARK(BM_GqSettings_ReadRecentFileList);
+BENCHMARK(BM_QSettings_Write)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

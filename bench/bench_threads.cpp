@@ -35,29 +35,29 @@ Counter* guiCounter()
     return counter;
 }
 
-void BM_GqInvokeInGuiThread_WaitForCompletion(benchmark::State& state)
+void BM_GqInvokeInGuiThread_BlockingRoundTrip(benchmark::State& state)
 {
     Counter* counter = guiCounter();
     for (auto _ : state)
         benchmark::DoNotOptimize(Gq_InvokeInGuiThread::invokeInGuiThread(counter, SLOT(tick()), ULONG_MAX));
 }
-BENCHMARK(BM_GqInvokeInGuiThread_WaitForCompletion)->UseRealTime();
+BENCHMARK(BM_GqInvokeInGuiThread_BlockingRoundTrip)->UseRealTime();
 
-void BM_GqInvokeInGuiThread_WaitWithLimit(benchmark::State& state)
+void BM_GqInvokeInGuiThread_TimedRoundTrip(benchmark::State& state)
 {
     Counter* counter = guiCounter();
     for (auto _ : state)
         benchmark::DoNotOptimize(Gq_InvokeInGuiThread::invokeInGuiThread(counter, SLOT(tick()), 10000));
 }
-BENCHMARK(BM_GqInvokeInGuiThread_WaitWithLimit)->UseRealTime();
+BENCHMARK(BM_GqInvokeInGuiThread_TimedRoundTrip)->UseRealTime();
 
-void BM_QMetaObject_BlockingQueuedInvoke(benchmark::State& state)
+void BM_QMetaObject_BlockingRoundTrip(benchmark::State& state)
 {
     Counter* counter = guiCounter();
     for (auto _ : state)
         benchmark::DoNotOptimize(QMetaObject::invokeMethod(counter, "tick", Qt::BlockingQueuedConnection));
 }
-BENCHMARK(BM_QMetaObject_BlockingQueuedInvoke)->UseRealTime();
+BENCHMARK(BM_QMetaObject_BlockingRoundTrip)->UseRealTime();
 
 } // namespace
 

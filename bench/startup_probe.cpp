@@ -1,5 +1,8 @@
 // Starts a program's main window and ends as soon as it has been shown the first time, either built on the
 // library (application object, main frame, menus and tool bar made from commands) or by hand with plain Qt.
+// It writes the line "shown" to its output when the window has been shown, then closes the window and quits.
+// On the way out each side saves what a program saves: the library its settings (window placement, tool-bar
+// layout, recent files), the plain side the same through QSettings.
 //
 //   gqbench_startup_probe gq|plain
 
@@ -9,11 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -28,6 +33,12 @@ const char* const menuCommands[4][6] = {
 const char* const toolCommands[] = {"file-new", "file-open", "file-save", "edit-cut", "edit-copy", "edit-paste",
                                     "edit-undo", "edit-redo", "edit-find", "file-print", "help-topics"};
 const char* const menuTitles[] = {"&File", "&Edit", "&View", "&Help"};
+
+void reportShown()
+{
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+}
 
 int runWithLibrary(int argc, char** argv)
 {
@@ -45,7 +56,10 @@ int runWithLibrary(int argc, char** argv)
     toolBar->setObjectName(QStringLiteral("standard"));
     for (const char* name : toolCommands)
         commands->insertCmd(toolBar, name);
-    QObject::connect(&frame, &Gq_MainFrame::justShownFirstTime, &app, &QCoreApplication::quit);
+    QObject::connect(&frame, &Gq_MainFrame::justShownFirstTime, &frame, [&frame] {
+        reportShown();
+        frame.close();
+    });
     return Gq_Application::startup(&frame);
 }
 
@@ -67,8 +81,17 @@ int runByHand(int argc, char** argv)
     for (const char* name : toolCommands)
         toolBar->addAction(iconFor(name), QString::fromLatin1(name));
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    QTimer::singleShot(0, &window, [&window] {
+        reportShown();
+        window.close();
+    });
+    const int result = app.exec();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TelvarPlain"));
+    settings.setValue(QStringLiteral("Kip/10.1/probe/Settings/MainFramePlacement"), window.saveGeometry());
+    settings.setValue(QStringLiteral("Kip/10.1/probe/Settings/MainFrameWindowLayout"), window.saveState());
+    settings.remove(QStringLiteral("Kip/10.1/probe/Recent File List"));
+    settings.sync();
+    return result;
 }
 
 } // namespace

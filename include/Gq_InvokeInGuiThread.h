@@ -38,6 +38,10 @@ class Gq_InvokeRelay;
  * (new ShowProgress(bar, 40))->invokeAndReturn();
  * @endcode
  *
+ * At quit, work still queued is dropped, not run: waiters are released with false, and objects handed over
+ * with invokeAndReturn() or a wait that has ended get their clean-up then, in the GUI thread. Slot calls by
+ * invokeInGuiThread() are each one small posted event, the slot looked up once per class and signature.
+ *
  * @note The invoke functions are for any thread; runInGuiThread() runs in the GUI thread. An object handed over
  * with invokeAndReturn() or invoke() must live until doneWithBothThreads().
  */

@@ -28,6 +28,9 @@ class QWidget;
  * Null widgets and actions, unknown identities and indexes outside the menu are harmless: getters return
  * −1, null, empty or false, and setters do nothing.
  *
+ * Finding an entry by identity takes constant time while the menu and the identities stay as they are (each
+ * menu keeps an index, made again in one walk after a change), so updating every entry of a large menu is linear.
+ *
  * @code
  * const int saveId = Gq_CmdManager::getInstance()->getCmdId("file-save");
  * Gq_MenuItems::setItemEnabled(fileMenu, saveId, document->isModified());

@@ -13,7 +13,8 @@ class Gq_MenuManipulatorPrivate;
 /**
  * Changes a popup menu just before it is shown and takes the changes back afterwards: each placeholder entry
  * (found by its identity) is replaced by a group of generated entries (recent files, open windows, tool bars),
- * and undoReplacements puts the placeholder back with its text, identity and accelerator. Also copies entries
+ * and undoReplacements puts the placeholder entry itself back (a new one with its text, identity and
+ * accelerator if it was deleted meanwhile). Also copies entries
  * between popups and cleans up doubled separators.
  *
  * A group is applied at most once to a menu, at the first of its placeholder's entries there, until it is undone

@@ -19,7 +19,8 @@ class Gq_NotifierPrivate;
  * Gq_Notifier::appendSlotCall(statusPane, SLOT(refresh(int)), rowCount);
  * @endcode
  *
- * @note appendSlotCall() and getInstance() are safe from any thread; the rest is GUI thread only.
+ * @note appendSlotCall(), getInstance() and the initialization bookkeeping are safe from any thread (one lock
+ * guards the pending lists); initialize() and the queued slots run in the GUI thread, never under that lock.
  */
 class GQ_EXPORT Gq_Notifier : public QObject
 {

@@ -31,6 +31,11 @@ class Gq_WidgetPlacement;
  * when the value cannot be stored. A settings file that exists but cannot be parsed is never overwritten:
  * writes to it fail, and the failure is reported once.
  *
+ * Writes change the settings in memory; they reach the file when the settings are flushed: by flush(), by the
+ * application's finalize() at quit, and when the library unloads. A save that fails is reported once, with the
+ * file's name, and the changes stay pending for the next save. Whether the file takes writes is learned once and
+ * again after a failed save or a change of the file or its folder.
+ *
  * Keys are paths below the store path ("Settings/ShowTips"). A program normally uses the application's own
  * store, or one of its own for a tool that several programs share:
  * @code
@@ -44,7 +49,9 @@ class Gq_WidgetPlacement;
  * shared.writeEntry(QStringLiteral("LastPen"), QStringLiteral("red"));
  * @endcode
  *
- * @note GUI thread only: every store of the process works on one shared QSettings object without locks.
+ * @note GUI thread only: every store of the process works on one shared QSettings object without locks, so a
+ * read or write from another thread is refused (reads give the default, writes false) and reported as an
+ * assertion.
  * Copies share nothing but that file: each copy is a store of the same path.
  */
 class GQ_EXPORT Gq_Settings
@@ -86,12 +93,6 @@ public:
 
     /** The organisation whose settings file holds every store. */
     static QString organizationName();
-    /**
-     * The settings file when it exists but cannot be parsed (no store then saves anything until the file is
-     * repaired or removed); empty when the file is fine or missing.
-     * @note GUI thread only, like every store.
-     */
-    static QString unparsableFileName();
     /** The path that prefixes this store's keys, as in the table above ("Kip/10.1/MyApp"). */
     QString getStorePath() const;
 
@@ -173,6 +174,21 @@ public:
     bool writeEntry(const QString& key, const Gq_RecentFileList& list);
     /** Every entry below the key, in order of the number that ends its name; the list grows to hold them all. */
     Gq_RecentFileList readRecentFileListEntry(const QString& key, bool* ok = nullptr) const;
+
+    /**
+     * Writes every store's pending changes to the settings file now.
+     * @return whether they reached the file; false also for a file that cannot be parsed, which is never
+     *         written over. A failure is reported once (with the file's name) until a save succeeds again.
+     * @note GUI thread only.
+     */
+    bool flush();
+
+    /**
+     * The settings file, when it exists but cannot be parsed; empty when it can be used.
+     * Opens the settings file if no store has done so yet.
+     * @note GUI thread only; from another thread the answer is empty.
+     */
+    static QString unparsableFileName();
 
     /**
      * Prepares a QSettings object made on the organisation's settings file (see organizationName()) for this

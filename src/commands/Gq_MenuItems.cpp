@@ -1,6 +1,8 @@
 #include "Gq_MenuItems.h"
 
 #include <QAction>
+#include <QHash>
+#include <QList>
 #include <QMenu>
 #include <QPointer>
 #include <QVariant>
@@ -15,9 +17,83 @@ const char* const itemIdProperty = "gq_item_id";
 
 std::atomic<int> lastAutomaticId{-1};
 
+// Raised whenever an entry gets an identity, so that the menu indexes below know they are out of date.
+std::atomic<quint64> identityChanges{0};
+
 int nextAutomaticId()
 {
     return lastAutomaticId.fetch_sub(1) - 1;
+}
+
+// The entries made here keep their identity in a member: a dynamic property costs an allocation per action to
+// make and a search by name to read, which shows in menus of thousands of entries. Other actions keep theirs in
+// the property.
+class Gq_IdentifiedAction : public QAction
+{
+public:
+    using QAction::QAction;
+
+    int id = -1;
+};
+
+void storeId(QAction* action, int id)
+{
+    if (auto* const own = dynamic_cast<Gq_IdentifiedAction*>(action))
+        own->id = id;
+    else
+        action->setProperty(itemIdProperty, id);
+    ++identityChanges;
+}
+
+// The stored identity, or -1 when the action has none yet.
+int storedId(const QAction* action)
+{
+    if (const auto* const own = dynamic_cast<const Gq_IdentifiedAction*>(action))
+        return own->id;
+    const QVariant stored = action->property(itemIdProperty);
+    return stored.isValid() ? stored.toInt() : -1;
+}
+
+// The position of the first entry of each identity in one menu, made in one walk over its entries. Without it,
+// updating every entry of a menu by identity would take time growing with the square of the menu's size.
+// It holds a copy of the menu's list of entries: the menu changes its list in place only while nobody shares it,
+// so a list that still shares the copy's data is one the menu has not changed since.
+struct MenuIndex
+{
+    QList<QAction*> entries;
+    QHash<int, int> firstIndexOfId;
+    quint64 builtAtIdentityChange = 0;
+};
+
+// GUI thread only, as menus are. An index goes with its menu.
+QHash<const QWidget*, MenuIndex>& menuIndexes()
+{
+    static QHash<const QWidget*, MenuIndex> indexes;
+    return indexes;
+}
+
+const MenuIndex& indexOfMenu(const QWidget* menu)
+{
+    QHash<const QWidget*, MenuIndex>& indexes = menuIndexes();
+    auto found = indexes.find(menu);
+    if (found == indexes.end()) {
+        found = indexes.insert(menu, MenuIndex());
+        QObject::connect(menu, &QObject::destroyed, [menu] { menuIndexes().remove(menu); });
+    }
+    MenuIndex& index = *found;
+    const QList<QAction*> entries = menu->actions();
+    if (entries.constData() == index.entries.constData() && entries.size() == index.entries.size()
+        && index.builtAtIdentityChange == identityChanges)
+        return index;
+    index.firstIndexOfId.clear();
+    index.firstIndexOfId.reserve(entries.size());
+    // Backwards, so that the first entry of a shared identity is the one that stays.
+    for (qsizetype position = entries.size() - 1; position >= 0; --position)
+        index.firstIndexOfId.insert(Gq_MenuItems::idOf(entries.at(position)), int(position));
+    // Taken after the walk, which may itself hand out automatic identities.
+    index.builtAtIdentityChange = identityChanges;
+    index.entries = entries;
+    return index;
 }
 
 } // namespace
@@ -26,20 +102,20 @@ int Gq_MenuItems::idOf(const QAction* action)
 {
     if (!action)
         return -1;
-    const QVariant stored = action->property(itemIdProperty);
-    if (stored.isValid())
-        return stored.toInt();
+    const int stored = storedId(action);
+    if (stored != -1)
+        return stored;
     // Drawn on first use instead of at insertion, so entries made by Qt or by plain QWidget calls get
     // identities too. Storing it is not a visible change of the action, hence the const_cast.
     const int id = nextAutomaticId();
-    const_cast<QAction*>(action)->setProperty(itemIdProperty, id);
+    storeId(const_cast<QAction*>(action), id);
     return id;
 }
 
 void Gq_MenuItems::setId(QAction* action, int id)
 {
     if (action)
-        action->setProperty(itemIdProperty, id == -1 ? nextAutomaticId() : id);
+        storeId(action, id == -1 ? nextAutomaticId() : id);
 }
 
 int Gq_MenuItems::count(const QWidget* menu)
@@ -61,12 +137,7 @@ int Gq_MenuItems::indexOf(const QWidget* menu, int id)
 {
     if (!menu || id == -1)
         return -1;
-    const QList<QAction*> entries = menu->actions();
-    for (int index = 0; index < entries.size(); ++index) {
-        if (idOf(entries.at(index)) == id)
-            return index;
-    }
-    return -1;
+    return indexOfMenu(menu).firstIndexOfId.value(id, -1);
 }
 
 QAction* Gq_MenuItems::findItem(const QWidget* menu, int id)
@@ -100,7 +171,7 @@ QAction* Gq_MenuItems::insertItem(QWidget* menu, const QIcon& icon, const QStrin
 {
     if (!menu)
         return nullptr;
-    return insertEntry(menu, new QAction(icon, text, menu), id, index);
+    return insertEntry(menu, new Gq_IdentifiedAction(icon, text, menu), id, index);
 }
 
 QAction* Gq_MenuItems::insertItem(QWidget* menu, const QString& text, int id, int index)
@@ -121,7 +192,7 @@ QAction* Gq_MenuItems::insertSeparator(QWidget* menu, int index)
 {
     if (!menu)
         return nullptr;
-    auto* separator = new QAction(menu);
+    auto* separator = new Gq_IdentifiedAction(menu);
     separator->setSeparator(true);
     return insertEntry(menu, separator, -1, index);
 }

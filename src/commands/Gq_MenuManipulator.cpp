@@ -19,7 +19,8 @@ struct ReplacementItem
 {
     int id;
     QString text;
-    QString accel;
+    // Parsed once when the replacement is added, not at every showing of the menu.
+    QKeySequence keys;
     QIcon icon;
     QPointer<QMenu> subMenu;
     bool checked;
@@ -31,8 +32,11 @@ struct Application
 {
     QPointer<QMenu> menu;
     int position;
+    // The placeholder itself, kept aside while the group stands in its place, so that undo puts back the very
+    // entry with all its state. Its text and key are kept too, for a placeholder deleted in between.
+    QPointer<QAction> placeholder;
     QString savedText;
-    QString savedAccel;
+    QKeySequence savedKeys;
     // The very entries made, so that undo never takes out an entry the application put there.
     QList<QPointer<QAction>> entries;
 };
@@ -67,9 +71,8 @@ QAction* insertReplacement(QMenu* menu, const ReplacementItem& item, int index)
     // A sub-menu deleted since (or the menu itself) gives a plain entry, so the group keeps its size.
     if (!entry)
         entry = Gq_MenuItems::insertItem(menu, item.text, item.id, index);
-    const QKeySequence keys = gqAccelFromText(item.accel);
-    if (!keys.isEmpty())
-        entry->setShortcut(keys);
+    if (!item.keys.isEmpty())
+        entry->setShortcut(item.keys);
     if (!item.icon.isNull())
         entry->setIcon(item.icon);
     if (item.checked) {
@@ -186,10 +189,13 @@ void Gq_MenuManipulatorPrivate::undo(QMenu* menu, const Application& applied, in
     // A menu rebuilt in between (nothing of the group left, its placeholder there again) keeps what it has.
     if (!anySurvived && Gq_MenuItems::indexOf(menu, placeholderId) != -1)
         return;
+    if (QAction* const kept = applied.placeholder.data()) {
+        menu->insertAction(menu->actions().value(position), kept);
+        return;
+    }
     QAction* placeholder = Gq_MenuItems::insertItem(menu, applied.savedText, placeholderId, position);
-    const QKeySequence keys = gqAccelFromText(applied.savedAccel);
-    if (!keys.isEmpty())
-        placeholder->setShortcut(keys);
+    if (!applied.savedKeys.isEmpty())
+        placeholder->setShortcut(applied.savedKeys);
 }
 
 Gq_MenuManipulator::Gq_MenuManipulator()
@@ -219,7 +225,7 @@ void Gq_MenuManipulator::addReplacement(int placeholderId, int id, const QString
     });
     if (group == d->groups.end())
         group = d->groups.insert(d->groups.end(), Group{placeholderId, {}, {}});
-    group->items.append({id, text, accel, icon, subMenu, checked, enabled});
+    group->items.append({id, text, gqAccelFromText(accel), icon, subMenu, checked, enabled});
 }
 
 void Gq_MenuManipulator::doReplacements(QMenu* menu)
@@ -227,18 +233,23 @@ void Gq_MenuManipulator::doReplacements(QMenu* menu)
     if (!menu)
         return;
     d->forgetDeletedMenus();
-    for (int index = 0; index < Gq_MenuItems::count(menu); ++index) {
+    // The entries as they were: entries put in for a group are never taken for placeholders themselves.
+    const QList<QAction*> entries = menu->actions();
+    int shift = 0;
+    for (int original = 0; original < entries.size(); ++original) {
         // Once applied here, a group is skipped: a second entry of the same placeholder stays as it is.
-        Group* group = d->groupToApply(Gq_MenuItems::idAt(menu, index), menu);
+        QAction* const placeholder = entries.at(original);
+        Group* group = d->groupToApply(Gq_MenuItems::idOf(placeholder), menu);
         if (!group)
             continue;
-        QAction* placeholder = Gq_MenuItems::itemAt(menu, index);
-        Application applied{menu, index, placeholder->text(), placeholder->shortcut().toString(), {}};
-        takeOut(menu, placeholder);
+        const int index = original + shift;
+        Application applied{menu, index, placeholder, placeholder->text(), placeholder->shortcut(), {}};
+        // Taken out, not deleted: undo puts it back. It stays the menu's child meanwhile, so it goes with the menu.
+        menu->removeAction(placeholder);
         for (const ReplacementItem& item : std::as_const(group->items))
             applied.entries.append(insertReplacement(menu, item, index + int(applied.entries.size())));
+        shift += int(applied.entries.size()) - 1;
         group->applications.append(applied);
-        index += int(applied.entries.size()) - 1;
     }
 }
 

@@ -5,7 +5,43 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QToolBar>
+#include <QWidgetAction>
+
+namespace {
+
+// Puts a ready-made button into its tool bar in one step. QToolBar::addWidget() would hand the button to a
+// QWidgetAction as its default widget, which takes it out of the window and puts it back, and takes it out again
+// when the tool bar goes; each such move walks the focus chain of the whole window, so building and closing a
+// window with many buttons would take time growing with the square of their number. A widget the action makes
+// itself (createWidget()) is already where it belongs.
+class Gq_ToolButtonAction : public QWidgetAction
+{
+public:
+    Gq_ToolButtonAction(QToolButton* button, QToolBar* toolBar)
+        : QWidgetAction(toolBar)
+        , m_button(button)
+    {
+    }
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        // Only its own tool bar shows the button; elsewhere the action gets Qt's plain button.
+        return m_button && parent == m_button->parentWidget() ? m_button.data() : nullptr;
+    }
+    void deleteWidget(QWidget* widget) override
+    {
+        // Taken out of the tool bar, the button stays the tool bar's, hidden, as with addWidget().
+        widget->hide();
+    }
+
+private:
+    QPointer<QToolButton> m_button;
+};
+
+} // namespace
 
 class Gq_ToolButtonPrivate
 {
@@ -74,13 +110,13 @@ Gq_ToolButton::Gq_ToolButton(QToolBar* toolBar, int cmdId)
     d->cmdId = cmdId;
     if (toolBar) {
         d->followsMainFrame = qobject_cast<QMainWindow*>(toolBar->parentWidget()) != nullptr;
-        // A button added with addWidget() is not linked to the tool bar's settings the way buttons the tool bar
+        // A button put in as a widget is not linked to the tool bar's settings the way buttons the tool bar
         // makes for actions are.
         setIconSize(toolBar->iconSize());
         setToolButtonStyle(toolBar->toolButtonStyle());
         connect(toolBar, &QToolBar::iconSizeChanged, this, &QToolButton::setIconSize);
         connect(toolBar, &QToolBar::toolButtonStyleChanged, this, &QToolButton::setToolButtonStyle);
-        toolBar->addWidget(this);
+        toolBar->addAction(new Gq_ToolButtonAction(this, toolBar));
     }
     d->followMainFrame(this);
     if (!d->followsMainFrame)

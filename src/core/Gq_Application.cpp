@@ -492,6 +492,8 @@ void Gq_Application::requestIdleProcessing()
 void Gq_Application::finalize()
 {
     saveSettings();
+    // Quitting is where the settings are promised to be on disk; a failed save has been reported by then.
+    d->settings.flush();
 }
 
 void Gq_Application::onMainWidgetAboutToShowFirstTime()

@@ -2,7 +2,7 @@
 
 #include <Port/FileName.h>
 
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -13,19 +13,29 @@ QString normalizedFileName(const QString& fileName)
     return QString::fromStdString(name.GetFullName());
 }
 
+// What two normalized names must share to name the same file under the platform's case rule.
+QString matchKeyOf(const QString& normalized)
+{
+    return Port::FileName::IsCaseBlind() ? normalized.toLower() : normalized;
+}
+
 } // namespace
 
+// The entries keep their order in a list; a set of their match keys answers "is this file here" without a walk
+// over the list, so that filling a long list (a large stored list read at start-up) stays linear.
 class Gq_RecentFileListPrivate
 {
 public:
-    // The position of the entry naming the same file as the normalized name, or -1.
-    qsizetype indexOf(const QString& normalized) const
+    // The position of the entry with this match key, or -1. Walks the list only when the file is there.
+    qsizetype indexOf(const QString& matchKey) const
     {
-        const std::string wanted = normalized.toStdString();
-        const auto it = std::find_if(files.cbegin(), files.cend(), [&wanted](const QString& entry) {
-            return Port::FileName::SameFile(entry.toStdString(), wanted);
-        });
-        return it == files.cend() ? -1 : it - files.cbegin();
+        if (!matchKeys.contains(matchKey))
+            return -1;
+        for (qsizetype index = 0; index < files.size(); ++index) {
+            if (matchKeyOf(files.at(index)) == matchKey)
+                return index;
+        }
+        return -1;
     }
 
     // Normalizes the name and takes out the entry naming the same file; empty for an empty name.
@@ -34,13 +44,33 @@ public:
         if (fileName.isEmpty())
             return QString();
         const QString normalized = normalizedFileName(fileName);
-        const qsizetype index = indexOf(normalized);
-        if (index >= 0)
+        const QString matchKey = matchKeyOf(normalized);
+        const qsizetype index = indexOf(matchKey);
+        if (index >= 0) {
             files.removeAt(index);
+            matchKeys.remove(matchKey);
+        }
         return normalized;
     }
 
+    void insert(qsizetype index, const QString& normalized)
+    {
+        files.insert(index, normalized);
+        matchKeys.insert(matchKeyOf(normalized));
+    }
+
+    void removeFirst()
+    {
+        matchKeys.remove(matchKeyOf(files.takeFirst()));
+    }
+
+    void removeLast()
+    {
+        matchKeys.remove(matchKeyOf(files.takeLast()));
+    }
+
     QStringList files;
+    QSet<QString> matchKeys;
     unsigned int capacity = 4;
 };
 
@@ -76,7 +106,7 @@ unsigned int Gq_RecentFileList::capacity() const
 void Gq_RecentFileList::set_capacity(unsigned int capacity)
 {
     while (size() > capacity)
-        d->files.removeLast();
+        d->removeLast();
     d->capacity = capacity;
 }
 
@@ -85,9 +115,9 @@ void Gq_RecentFileList::push_front(const QString& fileName)
     const QString normalized = d->takeOut(fileName);
     if (normalized.isEmpty())
         return;
-    d->files.prepend(normalized);
+    d->insert(0, normalized);
     if (size() > d->capacity)
-        d->files.removeLast();
+        d->removeLast();
 }
 
 void Gq_RecentFileList::push_back(const QString& fileName)
@@ -95,9 +125,9 @@ void Gq_RecentFileList::push_back(const QString& fileName)
     const QString normalized = d->takeOut(fileName);
     if (normalized.isEmpty())
         return;
-    d->files.append(normalized);
+    d->insert(d->files.size(), normalized);
     if (size() > d->capacity)
-        d->files.removeFirst();
+        d->removeFirst();
 }
 
 void Gq_RecentFileList::remove(const QString& fileName)
@@ -107,12 +137,13 @@ void Gq_RecentFileList::remove(const QString& fileName)
 
 bool Gq_RecentFileList::contains(const QString& fileName) const
 {
-    return !fileName.isEmpty() && d->indexOf(normalizedFileName(fileName)) >= 0;
+    return !fileName.isEmpty() && d->matchKeys.contains(matchKeyOf(normalizedFileName(fileName)));
 }
 
 void Gq_RecentFileList::clear()
 {
     d->files.clear();
+    d->matchKeys.clear();
 }
 
 Gq_RecentFileList::const_iterator Gq_RecentFileList::begin() const

@@ -11,14 +11,19 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "gq.core")
 
 struct StoreParameters
 {
@@ -30,6 +35,11 @@ struct StoreParameters
     int product = Gq_Settings::InstalledProduct;
 };
 
+// Whether the settings file takes writes. Asking QSettings opens the file (or creates a temporary file beside
+// it), which costs far more than the write itself, so the answer is kept until a save fails or the file or its
+// folder changes.
+enum class Writability { Unknown, Writable, ReadOnly };
+
 // The one settings object of the process, on the organisation's file, and the store path it currently serves.
 // A store with other parameters only changes the key prefix: the file is parsed once, and pending changes are
 // not written out on every switch between stores.
@@ -37,6 +47,8 @@ struct SharedSettings
 {
     std::unique_ptr<QSettings> settings;
     QString prefix;
+    // The prefix followed by the separator, so that a full key is made with one allocation.
+    QString prefixWithSeparator;
     bool unparsable = false;
     bool unparsableReported = false;
     // The state of a settings file found unparsable. Qt parses a file once per process and hands later
@@ -46,6 +58,15 @@ struct SharedSettings
     qint64 unparsableSize = -1;
     QDateTime unparsableModified;
     bool flushAtExitRegistered = false;
+
+    Writability writability = Writability::Unknown;
+    // Tells when the file or its folder changes, so that writability is learned again; null without an
+    // application object (no event loop delivers its news), and then writability is asked at every write.
+    std::unique_ptr<QFileSystemWatcher> watcher;
+    // A failed save is reported once, until a save succeeds again.
+    bool saveFailureReported = false;
+    // A write was refused since the last save, so that save cannot claim that everything is stored.
+    bool writesRefused = false;
 };
 
 SharedSettings& sharedSettings()
@@ -54,13 +75,99 @@ SharedSettings& sharedSettings()
     return shared;
 }
 
+// Writes pending changes out and tells whether they reached the file; a failure is reported once, with the file's
+// name. Changes that could not be saved stay pending, so a later save may still store them.
+bool saveSharedSettings()
+{
+    SharedSettings& shared = sharedSettings();
+    if (!shared.settings)
+        return true;
+    // Never written over: a file that could not be parsed would lose everything it holds.
+    if (shared.unparsable)
+        return false;
+    shared.settings->sync();
+    shared.writability = Writability::Unknown;
+    bool saved = shared.settings->status() == QSettings::NoError;
+    if (!saved) {
+        // A settings object keeps an error for good, so after one failure it cannot tell whether a later save
+        // succeeds. A new object on the same file saves the pending changes (which settings objects on one file
+        // share) as it opens, and its state tells the outcome; it replaces the old one.
+        auto fresh = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                 Gq_Settings::organizationName());
+        saved = fresh->status() == QSettings::NoError;
+        shared.settings = std::move(fresh);
+        shared.prefix.clear();
+        shared.prefixWithSeparator.clear();
+    }
+    if (shared.writesRefused) {
+        shared.writesRefused = false;
+        saved = false;
+    }
+    if (saved) {
+        shared.saveFailureReported = false;
+        return true;
+    }
+    if (!shared.saveFailureReported) {
+        shared.saveFailureReported = true;
+        Port_MsgManData::createObject("GuiUtilities", __FILE__, __LINE__, "")
+            .issueError(1, "The settings could not be saved to the file %s.",
+                        qPrintable(shared.settings->fileName()));
+    }
+    return false;
+}
+
 // Writes pending changes while Qt is still fully alive, instead of from a static destructor.
 void discardSharedSettings()
 {
     SharedSettings& shared = sharedSettings();
+    saveSharedSettings();
+    shared.watcher.reset();
     shared.settings.reset();
     shared.prefix.clear();
+    shared.prefixWithSeparator.clear();
+    shared.writability = Writability::Unknown;
     shared.flushAtExitRegistered = false;
+}
+
+// Watches the settings file and its folder: a change of either may change whether the file takes writes (the
+// file made read-only or writable, created, replaced or removed).
+void watchSettingsFile(SharedSettings& shared, const QFileInfo& file)
+{
+    shared.watcher.reset();
+    if (!QCoreApplication::instance())
+        return;
+    shared.watcher = std::make_unique<QFileSystemWatcher>();
+    const auto forgetWritability = [] { sharedSettings().writability = Writability::Unknown; };
+    QObject::connect(shared.watcher.get(), &QFileSystemWatcher::fileChanged, forgetWritability);
+    QObject::connect(shared.watcher.get(), &QFileSystemWatcher::directoryChanged,
+                     [forgetWritability, path = file.absoluteFilePath()] {
+                         forgetWritability();
+                         // A file replaced by a rename is a new file: its watch went with the old one.
+                         QFileSystemWatcher* const watcher = sharedSettings().watcher.get();
+                         if (watcher && !watcher->files().contains(path) && QFileInfo::exists(path))
+                             watcher->addPath(path);
+                     });
+    if (file.exists())
+        shared.watcher->addPath(file.absoluteFilePath());
+    if (QFileInfo::exists(file.absolutePath()))
+        shared.watcher->addPath(file.absolutePath());
+}
+
+// The settings store has no lock: used from two threads at once, the parsed file and the pending changes would
+// be corrupted.
+bool isOnGuiThread()
+{
+    const QCoreApplication* const application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+bool checkGuiThread(const char* operation)
+{
+    if (isOnGuiThread())
+        return true;
+    qCWarning(lcSettings, "ASSERT: \"%s\" in %s (%d): Gq_Settings::%s called outside the GUI thread is refused",
+              "isGuiThread()", __FILE__, __LINE__, operation);
+    return false;
 }
 
 // The application object's name; before there is one, the program file's name up to its first full stop.
@@ -133,6 +240,37 @@ void setOk(bool* ok, bool value)
         *ok = value;
 }
 
+// The shared settings object, made now if needed.
+QSettings& openSharedSettings()
+{
+    SharedSettings& shared = sharedSettings();
+    if (shared.settings)
+        return *shared.settings;
+    shared.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  Gq_Settings::organizationName());
+    // Qt reads the file's sections when they are first used, and only then finds a fault in one; every
+    // section is read now, so that a broken file is known before anything is written over it.
+    (void)shared.settings->allKeys();
+    const QFileInfo file(shared.settings->fileName());
+    if (shared.settings->status() == QSettings::FormatError) {
+        shared.unparsableFile = file.absoluteFilePath();
+        shared.unparsableSize = file.size();
+        shared.unparsableModified = file.lastModified();
+        shared.unparsableReported = false;
+    }
+    shared.unparsable = !shared.unparsableFile.isEmpty() && shared.unparsableFile == file.absoluteFilePath()
+        && shared.unparsableSize == file.size() && shared.unparsableModified == file.lastModified();
+    shared.prefix.clear();
+    shared.prefixWithSeparator.clear();
+    shared.writability = Writability::Unknown;
+    watchSettingsFile(shared, file);
+    if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
+        qAddPostRoutine(discardSharedSettings);
+        shared.flushAtExitRegistered = true;
+    }
+    return *shared.settings;
+}
+
 } // namespace
 
 class Gq_SettingsPrivate
@@ -143,6 +281,8 @@ public:
     const QString& storePath() const;
     QString fullKey(const QString& key) const;
     bool isWritable() const;
+    // isWritable(), and a refused write is remembered for the next save's report.
+    bool isWritableOrNoteRefusal() const;
     bool read(const QString& key, QVariant* value) const;
     bool write(const QString& key, const QVariant& value) const;
     QString readText(const QString& key, bool* ok) const;
@@ -156,6 +296,8 @@ private:
 
     // The path depends on the parameters and on the installation's release and product texts.
     mutable QString cachedStorePath;
+    // The path followed by the separator, the prefix of every full key of this store.
+    mutable QString cachedKeyPrefix;
     mutable QString cachedForAppName;
     mutable unsigned long cachedForVersionChanges = 0;
     mutable bool hasCachedStorePath = false;
@@ -170,38 +312,25 @@ void Gq_SettingsPrivate::fillAppName() const
 QSettings& Gq_SettingsPrivate::settings() const
 {
     fillAppName();
-
+    QSettings& qs = openSharedSettings();
     SharedSettings& shared = sharedSettings();
-    if (!shared.settings) {
-        shared.settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                      Gq_Settings::organizationName());
-        const QFileInfo file(shared.settings->fileName());
-        if (shared.settings->status() == QSettings::FormatError) {
-            shared.unparsableFile = file.absoluteFilePath();
-            shared.unparsableSize = file.size();
-            shared.unparsableModified = file.lastModified();
-            shared.unparsableReported = false;
-        }
-        shared.unparsable = !shared.unparsableFile.isEmpty()
-            && shared.unparsableFile == file.absoluteFilePath() && shared.unparsableSize == file.size()
-            && shared.unparsableModified == file.lastModified();
-        shared.prefix.clear();
-        if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
-            qAddPostRoutine(discardSharedSettings);
-            shared.flushAtExitRegistered = true;
-        }
-    }
     const QString& path = storePath();
-    if (shared.prefix != path)
+    // Stores of one path share the text, so most checks end at the comparison of the pointers.
+    if (!shared.prefix.isSharedWith(path) && shared.prefix != path) {
         shared.prefix = path;
-    return *shared.settings;
+        shared.prefixWithSeparator = cachedKeyPrefix;
+    }
+    return qs;
 }
 
 const QString& Gq_SettingsPrivate::storePath() const
 {
     const unsigned long versionChanges = Port::Version::changeCount();
-    if (!hasCachedStorePath || cachedForAppName != parameters.appName || cachedForVersionChanges != versionChanges) {
+    const bool sameAppName =
+        cachedForAppName.isSharedWith(parameters.appName) || cachedForAppName == parameters.appName;
+    if (!hasCachedStorePath || !sameAppName || cachedForVersionChanges != versionChanges) {
         cachedStorePath = makeStorePath();
+        cachedKeyPrefix = cachedStorePath + QLatin1Char('/');
         cachedForAppName = parameters.appName;
         cachedForVersionChanges = versionChanges;
         hasCachedStorePath = true;
@@ -230,12 +359,16 @@ QString Gq_SettingsPrivate::makeStorePath() const
 
 QString Gq_SettingsPrivate::fullKey(const QString& key) const
 {
-    return sharedSettings().prefix + QLatin1Char('/') + key;
+    const QString& prefix = sharedSettings().prefixWithSeparator;
+    QString full;
+    full.reserve(prefix.size() + key.size());
+    full.append(prefix).append(key);
+    return full;
 }
 
 bool Gq_SettingsPrivate::isWritable() const
 {
-    QSettings& qs = settings();
+    QSettings& qs = openSharedSettings();
     SharedSettings& shared = sharedSettings();
     if (shared.unparsable) {
         if (!shared.unparsableReported) {
@@ -246,11 +379,28 @@ bool Gq_SettingsPrivate::isWritable() const
         }
         return false;
     }
-    return qs.isWritable() && qs.status() == QSettings::NoError;
+    if (shared.writability == Writability::Unknown || !shared.watcher) {
+        const bool writable = qs.isWritable();
+        shared.writability = writable ? Writability::Writable : Writability::ReadOnly;
+    }
+    return shared.writability == Writability::Writable;
+}
+
+bool Gq_SettingsPrivate::isWritableOrNoteRefusal() const
+{
+    if (isWritable())
+        return true;
+    // An unparsable file has its own report.
+    SharedSettings& shared = sharedSettings();
+    if (!shared.unparsable)
+        shared.writesRefused = true;
+    return false;
 }
 
 bool Gq_SettingsPrivate::read(const QString& key, QVariant* value) const
 {
+    if (!checkGuiThread("read"))
+        return false;
     QSettings& qs = settings();
     const QString full = fullKey(key);
     *value = qs.value(full);
@@ -260,11 +410,11 @@ bool Gq_SettingsPrivate::read(const QString& key, QVariant* value) const
 
 bool Gq_SettingsPrivate::write(const QString& key, const QVariant& value) const
 {
-    if (!isWritable())
+    if (!checkGuiThread("writeEntry") || !isWritableOrNoteRefusal())
         return false;
-    QSettings& qs = settings();
-    qs.setValue(fullKey(key), value);
-    return qs.status() == QSettings::NoError;
+    // Taken in memory; whether it reaches the file shows when the settings are saved (flush()).
+    settings().setValue(fullKey(key), value);
+    return true;
 }
 
 QString Gq_SettingsPrivate::readText(const QString& key, bool* ok) const
@@ -309,14 +459,6 @@ QString Gq_Settings::organizationName()
     return QStringLiteral("Telvar");
 }
 
-QString Gq_Settings::unparsableFileName()
-{
-    // Opens the shared settings file when nothing has yet, so that the answer is known at start-up.
-    Gq_Settings("Gq").d->settings();
-    const SharedSettings& shared = sharedSettings();
-    return shared.unparsable ? shared.unparsableFile : QString();
-}
-
 QString Gq_Settings::getStorePath() const
 {
     d->fillAppName();
@@ -333,10 +475,18 @@ QString Gq_Settings::readEntry(const QString& key, const QString& def, bool* ok)
 
 int Gq_Settings::readNumEntry(const QString& key, int def, bool* ok) const
 {
-    bool found = false;
-    const int value = d->readText(key, nullptr).toInt(&found);
+    QVariant value;
+    bool found = d->read(key, &value);
+    int number = 0;
+    // A number written in this run is still held as one; anything else goes through its text.
+    if (found && value.typeId() == QMetaType::Int)
+        number = value.toInt();
+    else if (found && isConvertibleToText(value))
+        number = textOf(value).toInt(&found);
+    else
+        found = false;
     setOk(ok, found);
-    return found ? value : def;
+    return found ? number : def;
 }
 
 double Gq_Settings::readDoubleEntry(const QString& key, double def, bool* ok) const
@@ -411,15 +561,16 @@ bool Gq_Settings::writeEntry(const QString& key, const QStringList& value)
 
 bool Gq_Settings::removeEntry(const QString& key)
 {
-    if (!d->isWritable())
+    if (!checkGuiThread("removeEntry") || !d->isWritableOrNoteRefusal())
         return false;
-    QSettings& qs = d->settings();
-    qs.remove(d->fullKey(key));
-    return qs.status() == QSettings::NoError;
+    d->settings().remove(d->fullKey(key));
+    return true;
 }
 
 QStringList Gq_Settings::entryList(const QString& key) const
 {
+    if (!checkGuiThread("entryList"))
+        return QStringList();
     QSettings& qs = d->settings();
     qs.beginGroup(d->fullKey(key));
     const QStringList keys = qs.childKeys();
@@ -429,6 +580,8 @@ QStringList Gq_Settings::entryList(const QString& key) const
 
 QStringList Gq_Settings::subkeyList(const QString& key) const
 {
+    if (!checkGuiThread("subkeyList"))
+        return QStringList();
     QSettings& qs = d->settings();
     qs.beginGroup(d->fullKey(key));
     const QStringList groups = qs.childGroups();
@@ -472,9 +625,14 @@ bool Gq_Settings::writeEntry(const QString& key, const Gq_RecentFileList& list)
     static const QRegularExpression fileEntry(QRegularExpression::anchoredPattern(QStringLiteral("File\\d+")),
                                               QRegularExpression::CaseInsensitiveOption);
     bool allWritten = true;
-    const QStringList staleEntries = entryList(key);
-    for (const QString& name : staleEntries) {
-        if (fileEntry.match(name).hasMatch())
+    // Entries about to be written again are left in place: taking them out first would double the work.
+    const QStringList storedEntries = entryList(key);
+    for (const QString& name : storedEntries) {
+        if (!fileEntry.match(name).hasMatch())
+            continue;
+        const long long ordinal = trailingNumber(name);
+        const bool rewritten = ordinal >= 1 && ordinal <= list.size() && name == QStringLiteral("File%1").arg(ordinal);
+        if (!rewritten)
             allWritten = removeEntry(key + QLatin1Char('/') + name) && allWritten;
     }
     int ordinal = 1;
@@ -503,6 +661,23 @@ Gq_RecentFileList Gq_Settings::readRecentFileListEntry(const QString& key, bool*
     }
     setOk(ok, true);
     return list;
+}
+
+bool Gq_Settings::flush()
+{
+    if (!checkGuiThread("flush"))
+        return false;
+    d->settings();
+    return saveSharedSettings();
+}
+
+QString Gq_Settings::unparsableFileName()
+{
+    if (!checkGuiThread("unparsableFileName"))
+        return QString();
+    openSharedSettings();
+    const SharedSettings& shared = sharedSettings();
+    return shared.unparsable ? shared.unparsableFile : QString();
 }
 
 QString Gq_Settings::initQSettings(QSettings& qs, const QString& key)

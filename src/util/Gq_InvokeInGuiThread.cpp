@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
@@ -19,10 +20,13 @@
 #include <limits>
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 static_assert(QEvent::User == 1000, "the library's event numbers start at QEvent::User");
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcInvoke, "gq.util")
 
 constexpr QEvent::Type invocationEventType = QEvent::Type(1010);
 
@@ -79,9 +83,11 @@ public:
     // Waits until the GUI side has completed the invocation, the deadline has passed or the application quits;
     // the caller holds the mutex. Returns whether it was completed.
     bool waitWhileLocked(quint64 ticket, QDeadlineTimer deadline);
-    bool isAbandonedWhileLocked() const { return m_abandoned; }
-    // At quit: releases the threads waiting here, and the actions they wait for will not run.
-    void abandonWaiters();
+    // At quit: releases the threads waiting here, and the actions still queued will not run. Returns the owner
+    // when the GUI side held the last share of the user count, so that the caller runs its clean-up.
+    Gq_InvokeInGuiThread* abandon();
+    // Runs the owner's clean-up on behalf of the quit handling.
+    static void cleanUp(Gq_InvokeInGuiThread* owner) { owner->doneWithBothThreads(); }
     // The invoking object is going; events still pending find nothing to run.
     void detachOwner();
     void dispose();
@@ -103,6 +109,8 @@ private:
     int m_waiters = 0;
     bool m_abandoned = false;
     bool m_actionRunning = false;
+    // Invocations posted with a GUI share of the user count and not yet handled.
+    int m_pendingGuiShares = 0;
 
     // Touched only in the GUI thread: above 0 while the GUI side may still use this object (an action may run an
     // event loop that handles the next invocation), and left raised by a handler that cleaned up.
@@ -127,19 +135,35 @@ RelayRegistry& relayRegistry()
     return *registry;
 }
 
+// At quit, work still queued for the GUI thread is dropped, not run: the program is past the point where its
+// actions could do their job, and waiters are released with false. Objects handed over without waiting still
+// get their clean-up (doneWithBothThreads()), here in the GUI thread, so nothing they hold is left behind.
 void releaseAllWaiters()
 {
     RelayRegistry& registry = relayRegistry();
-    std::lock_guard<std::mutex> lock(registry.mutex);
-    registry.applicationQuitting = true;
-    for (Gq_InvokeRelay* relay : registry.relays)
-        relay->abandonWaiters();
+    std::vector<Gq_InvokeInGuiThread*> cleanUps;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        registry.applicationQuitting = true;
+        for (Gq_InvokeRelay* relay : registry.relays) {
+            if (Gq_InvokeInGuiThread* const owner = relay->abandon())
+                cleanUps.push_back(owner);
+        }
+    }
+    const int droppedSlotCalls = Gq_InvokeSlotInGui::dropPendingCalls();
+    if (!cleanUps.empty() || droppedSlotCalls > 0)
+        qCInfo(lcInvoke, "At quit, dropped %d slot calls and %d actions still queued for the GUI thread",
+               droppedSlotCalls, int(cleanUps.size()));
+    // Outside the lock: a clean-up may destroy its object and with it the relay, which leaves the registry.
+    for (Gq_InvokeInGuiThread* const owner : cleanUps)
+        Gq_InvokeRelay::cleanUp(owner);
 }
 
 void watchApplication()
 {
     QCoreApplication* const application = QCoreApplication::instance();
     relayRegistry().applicationQuitting = false;
+    Gq_InvokeSlotInGui::setAccepting(true);
     QObject::connect(application, &QCoreApplication::aboutToQuit, application, &releaseAllWaiters);
     QObject::connect(application, &QObject::destroyed, &releaseAllWaiters);
 }
@@ -166,6 +190,7 @@ quint64 Gq_InvokeRelay::postWhileLocked(bool withUserCount)
     if (withUserCount) {
         Port::SafeIncr(users);
         Port::SafeIncr(users);
+        ++m_pendingGuiShares;
     }
     const quint64 ticket = ++m_lastTicket;
     QCoreApplication::postEvent(this, new Gq_InvocationEvent(ticket, withUserCount));
@@ -184,14 +209,19 @@ bool Gq_InvokeRelay::waitWhileLocked(quint64 ticket, QDeadlineTimer deadline)
     return m_completedTicket >= ticket;
 }
 
-void Gq_InvokeRelay::abandonWaiters()
+Gq_InvokeInGuiThread* Gq_InvokeRelay::abandon()
 {
     QMutexLocker lock(&mutex);
     // An action already running completes and releases its waiter itself.
-    if (m_waiters == 0 || m_actionRunning)
-        return;
+    if (m_actionRunning || (m_waiters == 0 && m_pendingGuiShares == 0))
+        return nullptr;
     m_abandoned = true;
     completion.wakeAll();
+    // The GUI side gives up its shares of the invocations it will now skip.
+    bool lastShare = false;
+    for (; m_pendingGuiShares > 0; --m_pendingGuiShares)
+        lastShare = Port::SafeDecr(users) == 0;
+    return lastShare ? m_owner : nullptr;
 }
 
 void Gq_InvokeRelay::detachOwner()
@@ -221,7 +251,12 @@ void Gq_InvokeRelay::customEvent(QEvent* event)
     Gq_InvokeInGuiThread* owner = nullptr;
     {
         QMutexLocker lock(&mutex);
-        if (m_abandoned || !m_owner)
+        // Abandoned at quit, the share was given up then.
+        if (m_abandoned)
+            return;
+        if (invocation->holdsGuiShare)
+            --m_pendingGuiShares;
+        if (!m_owner)
             return;
         owner = m_owner;
         m_actionRunning = true;
@@ -336,7 +371,6 @@ bool Gq_InvokeInGuiThread::invoke(unsigned long milliseconds)
         return false;
     }
     bool completed = false;
-    int sharesToRelease = 1;
     {
         QMutexLocker lock(&relay->mutex);
         const quint64 ticket = relay->postWhileLocked(true);
@@ -345,15 +379,10 @@ bool Gq_InvokeInGuiThread::invoke(unsigned long milliseconds)
             doneWithBothThreads();
             return false;
         }
+        // Released at quit, the GUI side has given up its share already (see Gq_InvokeRelay::abandon()).
         completed = relay->waitWhileLocked(ticket, deadlineIn(milliseconds));
-        // Released at quit: the GUI side will skip this invocation, so its share is released here.
-        if (!completed && relay->isAbandonedWhileLocked())
-            sharesToRelease = 2;
     }
-    int users = 0;
-    for (int share = 0; share < sharesToRelease; ++share)
-        users = Port::SafeDecr(relay->users);
-    if (users == 0)
+    if (Port::SafeDecr(relay->users) == 0)
         doneWithBothThreads();
     return completed;
 }
@@ -364,18 +393,7 @@ void Gq_InvokeInGuiThread::doneWithBothThreads()
 
 bool Gq_InvokeInGuiThread::invokeInGuiThread(QObject* target, const char* slot, unsigned long milliseconds)
 {
-    Gq_InvokeInGuiThread* const invocation = new Gq_InvokeSlotInGui(target, slot);
-    if (milliseconds == 0) {
-        invocation->invokeAndReturn();
-        return true;
-    }
-    if (milliseconds == ULONG_MAX) {
-        invocation->invokeAndWaitToComplete();
-        const bool called = invocation->d->actionCompleted;
-        invocation->doneWithBothThreads();
-        return called;
-    }
-    return invocation->invoke(milliseconds);
+    return Gq_InvokeSlotInGui::call(target, slot, milliseconds);
 }
 
 #include "Gq_InvokeInGuiThread.moc"

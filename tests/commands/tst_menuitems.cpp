@@ -72,6 +72,7 @@ private Q_SLOTS:
     void ignoresNullWidgetsAndActions();
     void ignoresIndexesOutsideTheMenu();
     void ignoresUnknownIdentities();
+    void findsEntriesByIdentityAfterEveryChange();
 };
 
 void tst_MenuItems::keepsIdentitiesOnMenuAndMenuBar_data()
@@ -502,6 +503,58 @@ void tst_MenuItems::ignoresUnknownIdentities()
     QVERIFY(entry->isVisible());
     QCOMPARE(entry->text(), QStringLiteral("A"));
     QVERIFY(entry->shortcut().isEmpty());
+}
+
+namespace {
+
+// The position of the first entry with the identity, found the slow way.
+int firstIndexByWalking(const QWidget* menu, int id)
+{
+    for (int index = 0; index < Gq_MenuItems::count(menu); ++index) {
+        if (Gq_MenuItems::idAt(menu, index) == id)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
+void tst_MenuItems::findsEntriesByIdentityAfterEveryChange()
+{
+    QMenu menu;
+    const QList<int> ids{10, 11, 12, 13, 14, 15, 99};
+    const auto checkAll = [&menu, &ids](const char* step) {
+        for (int id : ids)
+            QVERIFY2(Gq_MenuItems::indexOf(&menu, id) == firstIndexByWalking(&menu, id), step);
+    };
+    for (int id = 10; id < 14; ++id)
+        Gq_MenuItems::insertItem(&menu, QStringLiteral("Entry %1").arg(id), id);
+    checkAll("appended");
+    Gq_MenuItems::insertItem(&menu, QStringLiteral("First"), 14, 0);
+    checkAll("inserted at the front");
+    Gq_MenuItems::insertItem(&menu, QStringLiteral("Same identity"), 11, 1);
+    checkAll("a second entry with an identity");
+    QCOMPARE(Gq_MenuItems::indexOf(&menu, 11), 1);
+    Gq_MenuItems::removeItemAt(&menu, 1);
+    checkAll("removed");
+    Gq_MenuItems::setId(Gq_MenuItems::itemAt(&menu, 2), 15);
+    checkAll("identity changed");
+    QCOMPARE(Gq_MenuItems::indexOf(&menu, 15), 2);
+    delete Gq_MenuItems::itemAt(&menu, 0);
+    checkAll("action deleted");
+    menu.removeAction(Gq_MenuItems::itemAt(&menu, 0));
+    checkAll("taken out by Qt");
+    auto* plain = menu.addAction(QStringLiteral("Plain"));
+    checkAll("added by Qt");
+    QVERIFY(Gq_MenuItems::indexOf(&menu, Gq_MenuItems::idOf(plain)) == Gq_MenuItems::count(&menu) - 1);
+
+    // A new menu, possibly where the old one was, knows only its own entries.
+    for (int round = 0; round < 3; ++round) {
+        auto other = std::make_unique<QMenu>();
+        QCOMPARE(Gq_MenuItems::indexOf(other.get(), 13), -1);
+        Gq_MenuItems::insertItem(other.get(), QStringLiteral("Only"), 99);
+        QCOMPARE(Gq_MenuItems::indexOf(other.get(), 99), 0);
+    }
 }
 
 GQ_TEST_MAIN(tst_MenuItems)

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void switchesTextLabel_data();
     void switchesTextLabel();
     void keepsOwnSettingsWithoutMainFrame();
+    void joinsTheFocusChainOfItsWindowOnce();
 };
 
 void tst_ToolButton::carriesItsCommandInItsToolBar()
@@ -112,6 +113,23 @@ void tst_ToolButton::keepsOwnSettingsWithoutMainFrame()
     QVERIFY(button.sizeHint().isValid());
     QCOMPARE(button.iconSize(), QSize(16, 16));
     QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void tst_ToolButton::joinsTheFocusChainOfItsWindowOnce()
+{
+    QMainWindow window;
+    QToolBar* toolBar = window.addToolBar(QStringLiteral("Tools"));
+    QList<Gq_ToolButton*> buttons;
+    for (int i = 0; i < 5; ++i)
+        buttons << new Gq_ToolButton(toolBar, 100000 + i);
+    QList<QWidget*> chain;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+        chain << widget;
+    for (Gq_ToolButton* button : std::as_const(buttons)) {
+        QCOMPARE(chain.count(button), 1);
+        QCOMPARE(button->window(), &window);
+        QCOMPARE(button->parentWidget(), toolBar);
+    }
 }
 
 GQ_TEST_MAIN(tst_ToolButton)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void clearKeepsCapacity();
     void atPastTheEndIsEnd();
     void copiesDeeply();
+    void agreesWithAPlainListThroughLongMixedUse();
 };
 
 void tst_RecentFileList::keepsEachFileOnceMostRecentFirst_data()
@@ -136,6 +137,59 @@ void tst_RecentFileList::copiesDeeply()
     QCOMPARE(copy.capacity(), 2u);
     QCOMPARE(assigned.toStringList(), QStringList{"/w/a.txt"});
     QCOMPARE(assigned.capacity(), 2u);
+}
+
+// The same operations on the list and on a plain model of it (a QStringList searched from end to end): every
+// answer and the order must agree, whatever mix of adds, moves, removals and capacity changes came before.
+void tst_RecentFileList::agreesWithAPlainListThroughLongMixedUse()
+{
+    Gq_RecentFileList list(6);
+    QStringList model;
+    unsigned int capacity = 6;
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const QString name = QStringLiteral("/w/%1/../f%2").arg(next(3)).arg(next(10));
+        const QString normalized = QStringLiteral("/w/f%1").arg(name.section(QLatin1Char('f'), -1));
+        switch (next(6)) {
+        case 0:
+        case 1:
+            list.push_front(name);
+            model.removeAll(normalized);
+            model.prepend(normalized);
+            while (model.size() > int(capacity))
+                model.removeLast();
+            break;
+        case 2:
+            list.push_back(name);
+            model.removeAll(normalized);
+            model.append(normalized);
+            while (model.size() > int(capacity))
+                model.removeFirst();
+            break;
+        case 3:
+            list.remove(name);
+            model.removeAll(normalized);
+            break;
+        case 4:
+            capacity = 2 + next(8);
+            list.set_capacity(capacity);
+            while (model.size() > int(capacity))
+                model.removeLast();
+            break;
+        default:
+            if (next(20) == 0) {
+                list.clear();
+                model.clear();
+            }
+            break;
+        }
+        QCOMPARE(list.toStringList(), model);
+        QCOMPARE(list.contains(name), model.contains(normalized));
+    }
 }
 
 GQ_TEST_MAIN(tst_RecentFileList)

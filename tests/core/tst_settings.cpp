@@ -1,3 +1,4 @@
+#include "Gq_Application.h"
 #include "Gq_RecentFileList.h"
 #include "Gq_Settings.h"
 #include "Gq_ShowChoice.h"
@@ -9,10 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,6 +61,14 @@ void writeRaw(const Gq_Settings& store, const QString& key, const QVariant& valu
     qs.setValue(store.getStorePath() + QLatin1Char('/') + key, value);
 }
 
+// The settings file with these contents, as another program may have left it.
+bool replaceSettingsFile(const QByteArray& contents)
+{
+    flushStores();
+    QFile file(settingsFileName());
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
 QVariant readRaw(const QString& fullKey)
 {
     flushStores();
@@ -85,7 +97,14 @@ private Q_SLOTS:
     void listsEntriesAndSubkeys();
 
     void refusesToOverwriteUnparsableFile();
+    void findsFaultsThatShowOnlyWhenTheFileIsRead_data();
+    void findsFaultsThatShowOnlyWhenTheFileIsRead();
+    void namesNoUnparsableFileWhenTheFileIsSound();
     void reportsWritesThatCannotBeStored();
+    void learnsAgainThatTheFileTakesWritesWhenItChanges();
+    void reportsFailedSaveOnceAndKeepsTheChanges();
+    void savesAtFinalizeAndReportsWhatWasNotSaved();
+    void refusesUseFromOtherThreads();
 
     void storesPlacementsAndRejectsInvalidOnes();
     void storesUnknownShowChoiceAsShow();
@@ -303,13 +322,8 @@ void tst_Settings::listsEntriesAndSubkeys()
 
 void tst_Settings::refusesToOverwriteUnparsableFile()
 {
-    flushStores();
     const QByteArray broken = "[Arvo]\n10.1%2FMyApp%2FKept=yes\n[\n";
-    {
-        QFile file(settingsFileName());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
+    QVERIFY(replaceSettingsFile(broken));
     Port_MsgDispatcher::setDefaultOutputEnabled(false);
     ErrorCounter errors;
 
@@ -347,6 +361,134 @@ void tst_Settings::reportsWritesThatCannotBeStored()
         flushStores();
     }
     QVERIFY(QDir(settingsFileName()).removeRecursively());
+}
+
+void tst_Settings::findsFaultsThatShowOnlyWhenTheFileIsRead_data()
+{
+    QTest::addColumn<QByteArray>("broken");
+
+    // Qt finds these only when it reads the section that holds them, after the file has been opened.
+    static const char withNul[] = "[Arvo]\n10.1%2FMyApp%2FKept=yes\n\0\n";
+    QTest::newRow("NUL byte") << QByteArray(withNul, int(sizeof withNul) - 1);
+    QTest::newRow("line without equals sign") << QByteArray("[Arvo]\n10.1%2FMyApp%2FKept=yes\nno value here\n");
+}
+
+void tst_Settings::findsFaultsThatShowOnlyWhenTheFileIsRead()
+{
+    QFETCH(QByteArray, broken);
+    QVERIFY(replaceSettingsFile(broken));
+    Port_MsgDispatcher::setDefaultOutputEnabled(false);
+    ErrorCounter errors;
+
+    Gq_Settings store("MyApp");
+    QVERIFY(!store.writeEntry("New", 1));
+    QCOMPARE(Gq_Settings::unparsableFileName(), QFileInfo(settingsFileName()).absoluteFilePath());
+    QCOMPARE(errors.messages.size(), std::size_t(1));
+    QVERIFY(!store.flush());
+
+    flushStores();
+    QCOMPARE(settingsFileContents(), broken);
+    Port_MsgDispatcher::setDefaultOutputEnabled(true);
+}
+
+void tst_Settings::namesNoUnparsableFileWhenTheFileIsSound()
+{
+    Gq_Settings store("MyApp");
+    QVERIFY(store.writeEntry("Value", 1));
+    QVERIFY(store.flush());
+    QCOMPARE(Gq_Settings::unparsableFileName(), QString());
+}
+
+void tst_Settings::learnsAgainThatTheFileTakesWritesWhenItChanges()
+{
+    // A folder in the file's place takes no writes; once it is gone, writes are taken again.
+    flushStores();
+    QVERIFY(QDir().mkpath(settingsFileName()));
+    Gq_Settings store("MyApp");
+    QVERIFY(!store.writeEntry("Value", 1));
+    QVERIFY(!store.writeEntry("Value", 2));
+    QVERIFY(QDir(settingsFileName()).removeRecursively());
+    // The save owns up to the refused writes.
+    Port_MsgDispatcher::setDefaultOutputEnabled(false);
+    QVERIFY(!store.flush());
+    Port_MsgDispatcher::setDefaultOutputEnabled(true);
+    QTRY_VERIFY(store.writeEntry("Value", 3));
+    QVERIFY(store.flush());
+    QCOMPARE(readRaw("Arvo/10.1/MyApp/Value").toInt(), 3);
+}
+
+void tst_Settings::reportsFailedSaveOnceAndKeepsTheChanges()
+{
+    // Named once: every settings object made on the file writes out what is pending.
+    const QString file = settingsFileName();
+    Gq_Settings store("MyApp");
+    QVERIFY(store.writeEntry("Before", 1));
+    QVERIFY(store.flush());
+
+    // The change is taken in memory; the save cannot replace the file, which a folder now stands in for.
+    QVERIFY(store.writeEntry("Kept", 42));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    Port_MsgDispatcher::setDefaultOutputEnabled(false);
+    ErrorCounter errors;
+    QVERIFY(!store.flush());
+    QCOMPARE(errors.messages.size(), std::size_t(1));
+    QVERIFY(errors.messages.front().find(file.toStdWString()) != std::wstring::npos);
+    // While the file cannot be written, writes are refused, and the failure is not reported again.
+    QVERIFY(!store.writeEntry("Later", 7));
+    QVERIFY(!store.flush());
+    QCOMPARE(errors.messages.size(), std::size_t(1));
+    Port_MsgDispatcher::setDefaultOutputEnabled(true);
+
+    // Once the file can be written again, the next save stores what was pending.
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(store.flush());
+    QVERIFY(store.writeEntry("After", 3));
+    QVERIFY(store.flush());
+    const QByteArray saved = settingsFileContents();
+    QVERIFY(saved.contains("MyApp\\Kept=42"));
+    QVERIFY(saved.contains("MyApp\\After=3"));
+    QVERIFY(!saved.contains("Later"));
+}
+
+void tst_Settings::savesAtFinalizeAndReportsWhatWasNotSaved()
+{
+    Gq_Application* application = Gq_Application::getInstance();
+    QVERIFY(application);
+    application->getRecentFileList()->push_front(QStringLiteral("/w/finalized.txt"));
+    QVERIFY(QMetaObject::invokeMethod(application, "finalize", Qt::DirectConnection));
+    // On disk at once, without any other settings object writing it out.
+    QVERIFY(settingsFileContents().contains("/w/finalized.txt"));
+
+    application->getRecentFileList()->push_front(QStringLiteral("/w/lost.txt"));
+    QVERIFY(QFile::remove(settingsFileName()));
+    QVERIFY(QDir().mkpath(settingsFileName()));
+    Port_MsgDispatcher::setDefaultOutputEnabled(false);
+    ErrorCounter errors;
+    QVERIFY(QMetaObject::invokeMethod(application, "finalize", Qt::DirectConnection));
+    QCOMPARE(errors.messages.size(), std::size_t(1));
+    QVERIFY(errors.messages.front().find(settingsFileName().toStdWString()) != std::wstring::npos);
+    Port_MsgDispatcher::setDefaultOutputEnabled(true);
+    QVERIFY(QDir(settingsFileName()).removeRecursively());
+    application->getRecentFileList()->clear();
+}
+
+void tst_Settings::refusesUseFromOtherThreads()
+{
+    Gq_Settings store("MyApp");
+    QVERIFY(store.writeEntry("Value", 1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the GUI thread")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the GUI thread")));
+    bool written = true;
+    int read = 0;
+    std::thread worker([&] {
+        written = store.writeEntry("Value", 2);
+        read = store.readNumEntry("Value", -1);
+    });
+    worker.join();
+    QVERIFY(!written);
+    QCOMPARE(read, -1);
+    QCOMPARE(store.readNumEntry("Value"), 1);
 }
 
 void tst_Settings::storesPlacementsAndRejectsInvalidOnes()

@@ -74,10 +74,37 @@ class tst_InvokeAtQuit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: every case after it has the application quitting already.
+    void dropsWorkStillQueuedAtQuitAndCleansItUp();
     void releasesUnlimitedWaitersWithFalseAtQuit();
     void handsNothingOverAfterQuit();
     void stillRunsAtOnceInGuiThreadAfterQuit();
 };
+
+void tst_InvokeAtQuit::dropsWorkStillQueuedAtQuitAndCleansItUp()
+{
+    constexpr int count = 1000;
+    Tally tally;
+    Target target;
+    std::thread worker([&] {
+        for (int i = 0; i < count; ++i) {
+            (new CountedInvocation(tally))->invokeAndReturn();
+            Gq_InvokeInGuiThread::invokeInGuiThread(&target, SLOT(hit()), 0);
+        }
+    });
+    // This thread delivers nothing until the worker is done, so everything is still queued at quit.
+    worker.join();
+    QCOMPARE(tally.cleanups, 0);
+    announceQuit();
+
+    // Dropped, not run: every object handed over got its clean-up at quit, in this thread.
+    QCOMPARE(tally.cleanups, count);
+    QCOMPARE(tally.destroyed, count);
+    deliverRemainingEvents();
+    QCOMPARE(tally.runs, 0);
+    QCOMPARE(target.hits, 0);
+    QCOMPARE(tally.cleanups, count);
+}
 
 void tst_InvokeAtQuit::releasesUnlimitedWaitersWithFalseAtQuit()
 {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -88,7 +89,8 @@ enum class Mode { Return, TimedWait, UnlimitedInvoke, WaitToComplete };
 bool invokeIn(Mode mode, Tally& tally)
 {
     std::atomic<bool> ran{false};
-    auto* const invocation = new CountedInvocation(tally, &ran);
+    // Without a wait the action runs after this function has returned, so it gets nothing of this frame.
+    auto* const invocation = new CountedInvocation(tally, mode == Mode::Return ? nullptr : &ran);
     switch (mode) {
     case Mode::Return:
         invocation->invokeAndReturn();
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void callsSlotForWorkers();
     void skipsSlotOfTargetDeletedMeanwhile();
     void refusesSlotTakingArguments();
+
+    void losesAndRepeatsNothingUnderStressWithTargetsDeletedInFlight();
 };
 
 void tst_InvokeInGuiThread::runsAtOnceWhenCalledInGuiThread_data()
@@ -315,9 +319,107 @@ void tst_InvokeInGuiThread::refusesSlotTakingArguments()
 {
     Target::hitsOnAnyTarget = 0;
     Target target;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Incompatible sender/receiver arguments")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("take\\(int\\) takes arguments")));
     QVERIFY(Gq_InvokeInGuiThread::invokeInGuiThread(&target, SLOT(take(int)), ULONG_MAX));
     QCOMPARE(Target::hitsOnAnyTarget.load(), 0);
+}
+
+// Eight workers use every mode at once: invocation objects in the four modes, slot calls without waiting, with a
+// time limit and without limit on a target that lives throughout, and slot calls without waiting on targets that
+// this thread deletes while calls for them are still queued. Nothing may be lost or run twice: every invocation
+// runs and is cleaned up exactly as its mode says, the lasting target gets exactly its calls, and a deleted target
+// gets at most the calls made while it lived.
+void tst_InvokeInGuiThread::losesAndRepeatsNothingUnderStressWithTargetsDeletedInFlight()
+{
+    constexpr int workerCount = 8;
+    constexpr int roundsPerWorker = 60;
+    constexpr int doomedCount = 24;
+
+    Tally tally;
+    Target lasting;
+    std::atomic<int> lastingCalls{0};
+    std::atomic<int> failedWaits{0};
+
+    // The doomed targets: a worker calls one only while it lives, under the lock this thread deletes it under,
+    // since a call must name a living object. Their hits are counted outside them, to be read after deletion.
+    struct Doomed
+    {
+        Target* target = nullptr;
+        int calls = 0;
+    };
+    std::mutex doomedLock;
+    std::vector<Doomed> doomed(doomedCount);
+    std::vector<int> doomedHits(doomedCount, 0);
+    for (int i = 0; i < doomedCount; ++i)
+        doomed[std::size_t(i)].target = new Target;
+
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < workerCount; ++worker) {
+        workers.emplace_back([&, worker] {
+            for (int round = 0; round < roundsPerWorker; ++round) {
+                const Mode mode = Mode((worker + round) % 4);
+                if (!invokeIn(mode, tally))
+                    ++failedWaits;
+                const unsigned long limits[] = {0UL, 60'000UL, ULONG_MAX};
+                if (!Gq_InvokeInGuiThread::invokeInGuiThread(&lasting, SLOT(hit()), limits[round % 3]))
+                    ++failedWaits;
+                ++lastingCalls;
+                {
+                    std::lock_guard<std::mutex> lock(doomedLock);
+                    Doomed& victim = doomed[std::size_t((worker * 7 + round) % doomedCount)];
+                    if (victim.target) {
+                        Gq_InvokeInGuiThread::invokeInGuiThread(victim.target, SLOT(hit()), 0);
+                        ++victim.calls;
+                    }
+                }
+            }
+            ++finished;
+        });
+    }
+
+    // This thread serves the calls and, now and then, deletes a doomed target with calls still queued for it.
+    int nextVictim = 0;
+    int turns = 0;
+    const bool allFinished = QTest::qWaitFor(
+        [&] {
+            if (++turns % 3 == 0 && nextVictim < doomedCount) {
+                std::lock_guard<std::mutex> lock(doomedLock);
+                Doomed& victim = doomed[std::size_t(nextVictim)];
+                doomedHits[std::size_t(nextVictim)] = victim.target->hits;
+                delete victim.target;
+                victim.target = nullptr;
+                ++nextVictim;
+            }
+            return finished == workerCount;
+        },
+        120'000);
+    for (std::thread& worker : workers)
+        worker.join();
+    QVERIFY(allFinished);
+
+    const int invocations = workerCount * roundsPerWorker;
+    QTRY_COMPARE(tally.destroyed.load(), invocations);
+    QTRY_COMPARE(lasting.hits.load(), lastingCalls.load());
+    QCOMPARE(failedWaits.load(), 0);
+    QCOMPARE(tally.runs.load(), invocations);
+    QCOMPARE(tally.runsOutsideGuiThread.load(), 0);
+    QCOMPARE(lasting.hitsOutsideGuiThread.load(), 0);
+    // Every mode but waiting to complete cleans up: one round in four waits to complete.
+    QCOMPARE(tally.cleanups.load(), invocations - invocations / 4);
+
+    // The survivors get all their calls; the deleted ones no more than were made while they lived.
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < doomedCount; ++i) {
+        Doomed& entry = doomed[std::size_t(i)];
+        if (entry.target) {
+            QTRY_COMPARE(entry.target->hits.load(), entry.calls);
+            doomedHits[std::size_t(i)] = entry.target->hits;
+            delete entry.target;
+            entry.target = nullptr;
+        }
+        QVERIFY2(doomedHits[std::size_t(i)] <= entry.calls, qPrintable(QString::number(i)));
+    }
 }
 
 GQ_TEST_MAIN(tst_InvokeInGuiThread)
