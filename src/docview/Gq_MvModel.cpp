@@ -334,10 +334,11 @@ bool Gq_MvModel::doSaveFileAsActions()
     // Two documents of one file would overwrite each other's changes, whichever saved last.
     const QString target = choice.fileNames.at(0);
     const QList<Gq_MvFactory*> factories = allLiveFactories(d->factory);
-    const bool openElsewhere = std::any_of(factories.cbegin(), factories.cend(), [this, &target](Gq_MvFactory* factory) {
-        const QList<Gq_MvModel*> models = factory->d->openFiles.find(target);
-        return std::any_of(models.cbegin(), models.cend(), [this](Gq_MvModel* model) { return model != this; });
-    });
+    const bool openElsewhere =
+        std::any_of(factories.cbegin(), factories.cend(), [this, &target](Gq_MvFactory* factory) {
+            const QList<Gq_MvModel*> models = factory->d->openFiles.find(target);
+            return std::any_of(models.cbegin(), models.cend(), [this](Gq_MvModel* model) { return model != this; });
+        });
     if (openElsewhere) {
         Gq_MvFlowHelpers::warnPlain(
             tr("'%1' is open in another window.\nClose it there first, or save under another name.").arg(target));
