@@ -162,7 +162,7 @@ const QStringList& sampleFiles()
     static QTemporaryDir dir;
     static const QStringList files = [] {
         QStringList made;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             const QString name = dir.filePath(QStringLiteral("doc%1.txt").arg(i));
             QFile file(name);
             if (file.open(QIODevice::WriteOnly))
@@ -217,7 +217,7 @@ void BM_OpenDocuments(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OpenDocuments)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocuments)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same files read into strings with plain Qt.
 void BM_ReadFilesPlain(benchmark::State& state)
@@ -233,7 +233,7 @@ void BM_ReadFilesPlain(benchmark::State& state)
         benchmark::DoNotOptimize(texts.size());
     });
 }
-BENCHMARK(BM_ReadFilesPlain)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFilesPlain)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

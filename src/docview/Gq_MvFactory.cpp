@@ -3,20 +3,11 @@
 
 #include "Gq_MvApplication.h"
 #include "Gq_MvDataCollector.h"
+#include "Gq_MvFactory_p.h"
 #include "Gq_MvFlowHelpers_p.h"
 #include "Gq_MvFrameLinks_p.h"
 #include "Gq_MvModel.h"
 #include "Gq_MvModelFileNames.h"
-
-#include <map>
-
-class Gq_MvFactoryPrivate
-{
-public:
-    QString helpFileName;
-    QList<Gq_MvModel*> models;
-    std::map<int, int> typeSuffixes;
-};
 
 Gq_MvFactory::Gq_MvFactory()
     : d(std::make_unique<Gq_MvFactoryPrivate>())
@@ -54,12 +45,8 @@ QList<Gq_MvModel*> Gq_MvFactory::getModels() const
 
 Gq_MvModel* Gq_MvFactory::getModel(const QString& fileName) const
 {
-    const Gq_MvFlowHelpers::AskedFileScope asked(fileName);
-    for (Gq_MvModel* model : std::as_const(d->models)) {
-        if (model->hasFileName(fileName))
-            return model;
-    }
-    return nullptr;
+    const QList<Gq_MvModel*> found = d->openFiles.find(fileName);
+    return found.isEmpty() ? nullptr : found.first();
 }
 
 QString Gq_MvFactory::getHelpFileName()
@@ -210,11 +197,19 @@ void Gq_MvFactory::defineCmds()
 void Gq_MvFactory::addModel(Gq_MvModel* model)
 {
     d->models.append(model);
+    d->openFiles.add(model);
+    // setFileName() files the model itself; this catches a model that keeps its file name in its own way.
+    connect(model, &Gq_MvModel::fileNameChanged, this, [this, model] {
+        if (d->openFiles.indexedFileName(model) != model->getFileName())
+            d->openFiles.update(model, Gq_MvFlowHelpers::fileIdentityOf(model->getFileName()));
+    });
 }
 
 void Gq_MvFactory::removeModel(Gq_MvModel* model)
 {
     d->models.removeOne(model);
+    d->openFiles.remove(model);
+    disconnect(model, &Gq_MvModel::fileNameChanged, this, nullptr);
 }
 
 void Gq_MvFactory::ensureViewsAndFramesAreInitialized(Gq_MvModel* model)

@@ -7,6 +7,7 @@
 #include "Gq_MvCmdWidget.h"
 #include "Gq_MvDataCollector.h"
 #include "Gq_MvFactory.h"
+#include "Gq_MvFactory_p.h"
 #include "Gq_MvFlowHelpers_p.h"
 #include "Gq_MvFrameLinks_p.h"
 #include "Gq_MvModelFileNames.h"
@@ -34,19 +35,16 @@ Qt::CaseSensitivity fileNameCase()
 
 const Gq_MvFlowHelpers::AskedFileScope* askedFile = nullptr;
 
-// The models of every registered factory, and of the model's own factory should it not be registered: a file
-// is one document, whichever factory opened it.
-QList<Gq_MvModel*> allLiveModels(Gq_MvFactory* ownFactory)
+// Every registered factory, and the model's own factory should it not be registered: a file is one document,
+// whichever factory opened it.
+QList<Gq_MvFactory*> allLiveFactories(Gq_MvFactory* ownFactory)
 {
     QList<Gq_MvFactory*> factories;
     if (Gq_MvApplication* application = Gq_MvApplication::getInstance())
         factories = application->getFactories();
     if (ownFactory && !factories.contains(ownFactory))
         factories << ownFactory;
-    QList<Gq_MvModel*> models;
-    for (Gq_MvFactory* factory : std::as_const(factories))
-        models << factory->getModels();
-    return models;
+    return factories;
 }
 
 } // namespace
@@ -270,6 +268,8 @@ void Gq_MvModel::deleteContents()
 {
     d->modified = false;
     d->fileName = QString();
+    if (d->factory)
+        d->factory->d->openFiles.update(this, d->identityOf(getFileName()));
     d->title = QString();
     d->defaultTitle = QString();
 }
@@ -333,11 +333,12 @@ bool Gq_MvModel::doSaveFileAsActions()
         return false;
     // Two documents of one file would overwrite each other's changes, whichever saved last.
     const QString target = choice.fileNames.at(0);
-    const Gq_MvFlowHelpers::AskedFileScope asked(target);
-    const QList<Gq_MvModel*> models = allLiveModels(d->factory);
-    const bool openElsewhere = std::any_of(models.cbegin(), models.cend(), [this, &target](Gq_MvModel* model) {
-        return model != this && model->hasFileName(target);
-    });
+    const QList<Gq_MvFactory*> factories = allLiveFactories(d->factory);
+    const bool openElsewhere =
+        std::any_of(factories.cbegin(), factories.cend(), [this, &target](Gq_MvFactory* factory) {
+            const QList<Gq_MvModel*> models = factory->d->openFiles.find(target);
+            return std::any_of(models.cbegin(), models.cend(), [this](Gq_MvModel* model) { return model != this; });
+        });
     if (openElsewhere) {
         Gq_MvFlowHelpers::warnPlain(
             tr("'%1' is open in another window.\nClose it there first, or save under another name.").arg(target));
@@ -351,6 +352,9 @@ void Gq_MvModel::setFileName(const QString& fileName)
     if (fileName.isEmpty() || fileName == d->fileName)
         return;
     d->fileName = fileName;
+    // The factory finds its documents by file name: it is told before anyone hears of the new name.
+    if (d->factory)
+        d->factory->d->openFiles.update(this, d->identityOf(getFileName()));
     Q_EMIT fileNameChanged(fileName);
     addFileNameToRecentFileList(fileName);
     const QString baseName = QFileInfo(fileName).fileName();

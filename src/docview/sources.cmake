@@ -9,6 +9,7 @@ set(gq_docview_sources
     docview/Gq_MvComponentIds_p.h
     docview/Gq_MvDataCollector.cpp
     docview/Gq_MvFactory.cpp
+    docview/Gq_MvFactory_p.h
     docview/Gq_MvFlowHelpers_p.h
     docview/Gq_MvFrameLinks.cpp
     docview/Gq_MvFrameLinks_p.h
@@ -16,6 +17,8 @@ set(gq_docview_sources
     docview/Gq_MvModelFileNames.cpp
     docview/Gq_MvModifiedFileChoice.cpp
     docview/Gq_MvNewFilePlugin.cpp
+    docview/Gq_MvOpenFileIndex.cpp
+    docview/Gq_MvOpenFileIndex_p.h
     docview/Gq_NewDialog.cpp
     docview/Gq_SaveModifiedFilesDialog.cpp
 )

@@ -77,6 +77,10 @@ private Q_SLOTS:
     void saveAsWithoutDefaultExtensionWarnsAndSavesNothing();
     void saveWithNoNameIsNotASuccess();
     void saveAsOntoFileOpenElsewhereIsRefused();
+    void lookUpFollowsFileNameChanges_data();
+    void lookUpFollowsFileNameChanges();
+    void openingAfterSaveAsFindsOnlyTheNewName();
+    void firstOfTwoDocumentsOfOneFileIsFound();
     void extendedFileNamesLastOnlyForTheSave();
     void lastViewGoneClosesTheModel();
     void modelWithoutAutoDeleteSurvivesItsViews();
@@ -397,6 +401,129 @@ void tst_MvModel::saveAsOntoFileOpenElsewhereIsRefused()
     QVERIFY(warning.contains(QLatin1String("is open in another window")));
     QVERIFY(second->saved.isEmpty());
     QCOMPARE(GqTest::readFile(fileName), QByteArray("first document"));
+}
+
+void tst_MvModel::lookUpFollowsFileNameChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("oldFound");
+    QTest::addColumn<bool>("newFound");
+    QTest::newRow("save as") << "save as" << false << true;
+    QTest::newRow("new name given") << "rename" << false << true;
+    QTest::newRow("back to the first name") << "rename twice" << true << false;
+    QTest::newRow("contents deleted") << "delete contents" << false << false;
+    QTest::newRow("model deleted") << "delete model" << false << false;
+    QTest::newRow("new file written after naming") << "name, then write" << false << true;
+    QTest::newRow("letter case ignored later") << "ignore case" << true << true;
+}
+
+// The model first has old.txt; after the change, old.txt and new.txt are looked up, the new name through a
+// symbolic link to the folder, so that only the canonical path can match it (or in upper case, when case is
+// ignored). Where the old name is not found, a document opened for it afterwards must be.
+void tst_MvModel::lookUpFollowsFileNameChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, oldFound);
+    QFETCH(bool, newFound);
+    const QDir dir(m_dir->path());
+    const QString oldName = dir.filePath(QStringLiteral("old.txt"));
+    const QString newName = dir.filePath(QStringLiteral("new.txt"));
+    GqTest::writeFile(oldName, "old");
+    QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("link"))));
+    QPointer<Gq_MvModel> model = m_factory->openModelFile(oldName, 0);
+    QVERIFY(model);
+    QCOMPARE(m_factory->getModel(oldName), model.data());
+    Gq_MvModel* later = nullptr;
+
+    if (change == QLatin1String("save as")) {
+        auto* document = static_cast<Document*>(model.data());
+        document->saveAsAnswer.fileNames.push_back(newName);
+        QVERIFY(document->doSaveFileAsActions());
+    } else if (change == QLatin1String("rename")) {
+        GqTest::writeFile(newName, "new");
+        model->setFileName(newName);
+    } else if (change == QLatin1String("rename twice")) {
+        GqTest::writeFile(newName, "new");
+        model->setFileName(newName);
+        QCOMPARE(m_factory->getModel(newName), model.data());
+        model->setFileName(oldName);
+    } else if (change == QLatin1String("delete contents")) {
+        model->deleteContents();
+        GqTest::writeFile(newName, "new");
+    } else if (change == QLatin1String("delete model")) {
+        delete model.data();
+        later = m_factory->openModelFile(QString(), 0);
+        later->setFileName(dir.filePath(QStringLiteral("other.txt")));
+    } else if (change == QLatin1String("name, then write")) {
+        model->setFileName(newName);
+        QVERIFY(!QFileInfo::exists(newName));
+        QCOMPARE(m_factory->getModel(dir.filePath(QStringLiteral("link/new.txt"))), nullptr);
+        GqTest::writeFile(newName, "new");
+    } else if (change == QLatin1String("ignore case")) {
+        GqTest::writeFile(newName, "new");
+        QCOMPARE(m_factory->getModel(dir.filePath(QStringLiteral("OLD.TXT"))), nullptr);
+        Gq_MvModel::setFileNamesCaseInsensitive(true);
+        later = m_factory->openModelFile(newName, 0);
+    }
+
+    const QString newAsked = dir.filePath(QStringLiteral("link/new.txt"));
+    const QString oldAsked = change == QLatin1String("ignore case") ? dir.filePath(QStringLiteral("OLD.TXT")) : oldName;
+    Gq_MvModel* foundOld = m_factory->getModel(oldAsked);
+    // Without the file in upper case, only the comparison that ignores case can find it.
+    Gq_MvModel* foundNew = m_factory->getModel(change == QLatin1String("ignore case") ? newName.toUpper() : newAsked);
+    Gq_MvModel::setFileNamesCaseInsensitive(false);
+    QCOMPARE(foundOld != nullptr, oldFound);
+    if (oldFound)
+        QCOMPARE(foundOld, model.data());
+    QCOMPARE(foundNew != nullptr, newFound);
+    if (newFound)
+        QCOMPARE(foundNew, later ? later : model.data());
+    if (!oldFound) {
+        Gq_MvModel* second = m_factory->openModelFile(oldName, 0);
+        QVERIFY(second);
+        QCOMPARE(m_factory->getModel(oldName), second);
+    }
+}
+
+void tst_MvModel::openingAfterSaveAsFindsOnlyTheNewName()
+{
+    const QString oldName = m_dir->filePath(QStringLiteral("first.txt"));
+    const QString newName = m_dir->filePath(QStringLiteral("second.txt"));
+    GqTest::writeFile(oldName, "first");
+    Gq_MvApplication* application = Gq_MvApplication::getInstance();
+    QVERIFY(application->openFile(oldName));
+    QCOMPARE(m_factory->getModelCount(), 1);
+    Document* document = m_factory->document(0);
+    document->saveAsAnswer.fileNames.push_back(newName);
+    QVERIFY(document->doSaveFileAsActions());
+    QCOMPARE(document->getFileName(), newName);
+
+    // The new name is the open document; the old one is a file of its own again.
+    QVERIFY(application->openFile(newName));
+    QCOMPARE(m_factory->getModelCount(), 1);
+    QVERIFY(application->openFile(oldName));
+    QCOMPARE(m_factory->getModelCount(), 2);
+    QCOMPARE(m_factory->document(1)->opened, QStringList{oldName});
+    QCOMPARE(m_factory->getModel(oldName), m_factory->document(1));
+    QCOMPARE(m_factory->getModel(newName), document);
+    // Saving the first one back under the old name is refused now, as for any file open elsewhere.
+    document->saveAsAnswer = {};
+    document->saveAsAnswer.fileNames.push_back(oldName);
+    QVERIFY(!GqTest::warningShownBy([&] { QVERIFY(!document->doSaveFileAsActions()); }).isEmpty());
+}
+
+void tst_MvModel::firstOfTwoDocumentsOfOneFileIsFound()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("twice.txt"));
+    GqTest::writeFile(fileName, "twice");
+    Gq_MvModel* first = m_factory->openModelFile(fileName, 0);
+    Gq_MvModel* second = m_factory->openModelFile(fileName, 0);
+    QVERIFY(first && second);
+    QCOMPARE(m_factory->getModel(fileName), first);
+    first->setFileName(m_dir->filePath(QStringLiteral("elsewhere.txt")));
+    QCOMPARE(m_factory->getModel(fileName), second);
+    first->setFileName(fileName);
+    QCOMPARE(m_factory->getModel(fileName), first);
 }
 
 void tst_MvModel::extendedFileNamesLastOnlyForTheSave()
