@@ -1,7 +1,10 @@
 #include "DemoApplication.h"
+#include "DemoDocuments.h"
 #include "DemoTables.h"
 
 #include <Gq_CmdManager.h>
+#include <Gq_MessageBox.h>
+#include <Gq_RecentFileList.h>
 
 const char* const DemoApplication::sayHelloCmd = "demo-say-hello";
 const char* const DemoApplication::showGridCmd = "demo-show-grid";
@@ -21,4 +24,14 @@ void DemoApplication::defineCmds()
     commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"),
                         tr("Ctrl+G"));
     DemoTables::defineCmds();
+}
+
+void DemoApplication::doOpenMruFileActions(const QString& fileName)
+{
+    DemoTextDocument::takeOpenCancelled();
+    if (openFile(fileName) || DemoTextDocument::takeOpenCancelled())
+        return;
+    Gq_MessageBox::warning(Gq_MessageBox::PlainText(tr("'%1' could not be opened").arg(fileName)), Gq_MessageBox::Ok);
+    if (Gq_RecentFileList* recentFiles = getRecentFileList())
+        recentFiles->remove(fileName);
 }

@@ -16,4 +16,6 @@ public:
 
 protected:
     void defineCmds() override;
+    // A recent file whose opening the user cancelled stays in the list, without a warning.
+    void doOpenMruFileActions(const QString& fileName) override;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoDocuments.h"
+#include "DemoProgress.h"
 
 #include <Gq_CmdManager.h>
 #include <Gq_MenuItems.h>
@@ -11,7 +12,9 @@
 #include <Gq_MvDataCollector.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -20,12 +23,53 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // File names and system messages are shown as written.
 void warn(const QString& text)
 {
     Gq_MessageBox::warning(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Ok);
+}
+
+// Files above this size are read in chunks behind a progress dialog that can cancel the opening.
+constexpr qint64 largeFileSize = 4 * 1024 * 1024;
+constexpr qint64 readChunkSize = 1024 * 1024;
+
+enum class ReadResult { Read, Cancelled, Failed };
+
+// Reads the whole of @p file into @p bytes, showing progress for a large file. On Failed the file's error
+// string says why; on Cancelled the user stopped the reading.
+ReadResult readWhole(QFile& file, QByteArray& bytes)
+{
+    const qint64 size = file.size();
+    if (size <= largeFileSize) {
+        bytes = file.readAll();
+        return file.error() == QFileDevice::NoError ? ReadResult::Read : ReadResult::Failed;
+    }
+    const int chunks = int((size + readChunkSize - 1) / readChunkSize);
+    DemoProgress progress(QCoreApplication::translate("DemoTextDocument", "Opening"),
+                          QCoreApplication::translate("DemoTextDocument", "Reading '%1' (%L2 MiB)...")
+                              .arg(QFileInfo(file.fileName()).fileName())
+                              .arg(size / (1024 * 1024)),
+                          chunks, QApplication::activeWindow());
+    bytes.resize(size);
+    qint64 done = 0;
+    for (int chunk = 0; chunk < chunks && done < size; ++chunk) {
+        const qint64 read = file.read(bytes.data() + done, qMin(readChunkSize, size - done));
+        if (read < 0)
+            return ReadResult::Failed;
+        if (read == 0)
+            break; // the file got shorter while being read: keep what is there
+        done += read;
+        if (!progress.step())
+            return ReadResult::Cancelled;
+    }
+    bytes.truncate(done);
+    // A file that grew while being read is read to its end.
+    bytes += file.readAll();
+    return file.error() == QFileDevice::NoError ? ReadResult::Read : ReadResult::Failed;
 }
 
 } // namespace
@@ -54,14 +98,31 @@ bool DemoTextDocument::onNewModel()
     return Gq_MvModel::onNewModel();
 }
 
+bool DemoTextDocument::s_openCancelled = false;
+
+bool DemoTextDocument::takeOpenCancelled()
+{
+    return std::exchange(s_openCancelled, false);
+}
+
 bool DemoTextDocument::onOpenModel(const QString& fileName)
 {
+    s_openCancelled = false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         warn(tr("'%1' could not be read:\n%2").arg(fileName, file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    const ReadResult result = readWhole(file, bytes);
+    if (result == ReadResult::Cancelled) {
+        s_openCancelled = true;
+        return false;
+    }
+    if (result == ReadResult::Failed) {
+        warn(tr("'%1' could not be read:\n%2").arg(fileName, file.errorString()));
+        return false;
+    }
     // Stateless, so that a sequence cut off at the end of the file counts as an error too.
     QStringDecoder decode(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = decode(bytes);

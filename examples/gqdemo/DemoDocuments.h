@@ -26,6 +26,10 @@ public:
     // The user's edit: the text changes and the document becomes modified.
     void editText(const QString& text);
 
+    // Whether the user cancelled the last opening (a large file is read behind a progress dialog); clears it.
+    // A cancelled opening leaves no document behind and is no error.
+    static bool takeOpenCancelled();
+
     bool onNewModel() override;
     bool onOpenModel(const QString& fileName) override;
     bool onSaveModel(const QString& fileName) override;
@@ -37,6 +41,7 @@ Q_SIGNALS:
 
 private:
     QString m_text;
+    static bool s_openCancelled;
 };
 
 // The demo's family of text documents: "*.txt" (and any file through "All Files"), saved as ".txt".
