@@ -2,7 +2,8 @@
 // Messages carry outside text (file names, user input) into the support and translation addresses: whatever
 // they hold, the addresses stay well-formed and no query parameter can be added.
 
-#include <Gq_Application.h>
+#include "gqfuzz_fixture.h"
+
 #include <Gq_HelpManager.h>
 
 #include <Port/Version.h>
@@ -37,28 +38,22 @@ bool isWellEncoded(const std::string& url)
     return true;
 }
 
-struct Fixture
+// The shared fixture's application, with a release version for the addresses that name it.
+void prepare()
 {
-    Fixture()
-    {
-        static int argc = 3;
-        static char name[] = "fuzz_help_urls";
-        static char platform[] = "-platform";
-        static char offscreen[] = "offscreen";
-        static char* argv[] = {name, platform, offscreen, nullptr};
-        // Kept to the end of the process: settings stores are made and dropped around it, and an application
-        // destroyed among the static objects would outlive their shared state.
-        application = new Gq_Application(argc, argv);
+    static const bool prepared = [] {
+        GqFuzz::application();
         Port::Version::setValue("version", "10.1.03");
-    }
-    Gq_Application* application;
-};
+        return true;
+    }();
+    (void)prepared;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Fixture fixture;
+    prepare();
     const std::string message(reinterpret_cast<const char*>(data), size);
     Gq_HelpManager* help = Gq_HelpManager::getInstance();
 

@@ -144,7 +144,7 @@ void showTable(Gq_BigTable& table, const QSize& size = QSize(1000, 600))
 
 } // namespace
 
-class tst_Gq_BigTable : public QObject
+class tst_BigTable : public QObject
 {
     Q_OBJECT
 
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void customComparatorIsCalledAsIs();
 };
 
-void tst_Gq_BigTable::sortingTwiceReversesExactly()
+void tst_BigTable::sortingTwiceReversesExactly()
 {
     // Equal keys swap on the second sort: it is an exact reverse, not a descending sort.
     Fixture f({"b", "a", "c", "a", "b", "a"});
@@ -199,7 +199,7 @@ void tst_Gq_BigTable::sortingTwiceReversesExactly()
     QCOMPARE(namesOf(table), (QStringList{"a", "a", "a", "b", "b", "c"}));
 }
 
-void tst_Gq_BigTable::headerClickSortsOnlySortableColumns()
+void tst_BigTable::headerClickSortsOnlySortableColumns()
 {
     Fixture f({"b", "c", "a"});
     RowTable table;
@@ -222,7 +222,7 @@ void tst_Gq_BigTable::headerClickSortsOnlySortableColumns()
     QCOMPARE(namesOf(table), (QStringList{"c", "b", "a"}));
 }
 
-void tst_Gq_BigTable::reverseDataOrder_data()
+void tst_BigTable::reverseDataOrder_data()
 {
     QTest::addColumn<int>("order");
     QTest::addColumn<int>("reversed");
@@ -231,14 +231,14 @@ void tst_Gq_BigTable::reverseDataOrder_data()
     QTest::newRow("descending") << 1 << 0;
 }
 
-void tst_Gq_BigTable::reverseDataOrder()
+void tst_BigTable::reverseDataOrder()
 {
     QFETCH(int, order);
     QFETCH(int, reversed);
     QCOMPARE(int(Gq_BigTable::reverseDataOrder(Gq_BigTable::DataOrder(order))), reversed);
 }
 
-void tst_Gq_BigTable::setNumRowsResetsSortIndicatorAndIgnoresNegative()
+void tst_BigTable::setNumRowsResetsSortIndicatorAndIgnoresNegative()
 {
     Fixture f({"b", "a"});
     RowTable table;
@@ -256,7 +256,7 @@ void tst_Gq_BigTable::setNumRowsResetsSortIndicatorAndIgnoresNegative()
     QVERIFY(table.getText(2, 0).isNull()); // a row without data shows nothing and asks nothing
 }
 
-void tst_Gq_BigTable::keptSelectionFollowsRowObjects()
+void tst_BigTable::keptSelectionFollowsRowObjects()
 {
     Fixture f({"d", "b", "e", "a", "c"});
     RowTable table;
@@ -276,7 +276,7 @@ void tst_Gq_BigTable::keptSelectionFollowsRowObjects()
     QVERIFY(changed.count() <= 2); // one for clearing, one for the whole re-selection
 }
 
-void tst_Gq_BigTable::lastVisibleRow()
+void tst_BigTable::lastVisibleRow()
 {
     NumberTable empty;
     empty.setNumColumns(2);
@@ -292,7 +292,7 @@ void tst_Gq_BigTable::lastVisibleRow()
     QCOMPARE(table.getLastVisibleRow(), (visible - 1) / 20);
 }
 
-void tst_Gq_BigTable::comboEditorStartsAtFirstEntryForUnknownText()
+void tst_BigTable::comboEditorStartsAtFirstEntryForUnknownText()
 {
     Fixture f({"x", "y"});
     f.rows[0]->kind = QStringLiteral("unknown");
@@ -320,7 +320,7 @@ void tst_Gq_BigTable::comboEditorStartsAtFirstEntryForUnknownText()
     QCOMPARE(values.count(), 1);
 }
 
-void tst_Gq_BigTable::acceptedEditAlwaysEmitsValueChanged()
+void tst_BigTable::acceptedEditAlwaysEmitsValueChanged()
 {
     Fixture f({"same"});
     RowTable table;
@@ -341,7 +341,7 @@ void tst_Gq_BigTable::acceptedEditAlwaysEmitsValueChanged()
     QCOMPARE(table.getEditRow(), -1);
 }
 
-void tst_Gq_BigTable::escapeAndFocusOutEndEdits()
+void tst_BigTable::escapeAndFocusOutEndEdits()
 {
     Fixture f({"keep", "two"});
     QWidget window;
@@ -373,7 +373,7 @@ void tst_Gq_BigTable::escapeAndFocusOutEndEdits()
     QCOMPARE(table->getEditRow(), -1);
 }
 
-void tst_Gq_BigTable::typingReplacesCellText()
+void tst_BigTable::typingReplacesCellText()
 {
     Fixture f({"old", "next"});
     RowTable table;
@@ -402,7 +402,7 @@ void tst_Gq_BigTable::typingReplacesCellText()
     QCOMPARE(f.rows[1]->name, QStringLiteral("next"));
 }
 
-void tst_Gq_BigTable::sortIndicatorFollowsColumnChanges_data()
+void tst_BigTable::sortIndicatorFollowsColumnChanges_data()
 {
     QTest::addColumn<bool>("insert");
     QTest::addColumn<int>("column");
@@ -416,7 +416,7 @@ void tst_Gq_BigTable::sortIndicatorFollowsColumnChanges_data()
     QTest::newRow("remove after") << false << 5 << 1 << 3;
 }
 
-void tst_Gq_BigTable::sortIndicatorFollowsColumnChanges()
+void tst_BigTable::sortIndicatorFollowsColumnChanges()
 {
     QFETCH(bool, insert);
     QFETCH(int, column);
@@ -443,7 +443,7 @@ void tst_Gq_BigTable::sortIndicatorFollowsColumnChanges()
     }
 }
 
-void tst_Gq_BigTable::releaseModeReleasesDroppedRowsOnce()
+void tst_BigTable::releaseModeReleasesDroppedRowsOnce()
 {
     Fixture f({"a", "b", "c"});
     Row* a = f.rows[0].get();
@@ -470,7 +470,7 @@ void tst_Gq_BigTable::releaseModeReleasesDroppedRowsOnce()
     QCOMPARE(table.released.size(), size_t(2));
 }
 
-void tst_Gq_BigTable::rowIndexMapsDuplicatesToLastRowAndFollowsChanges()
+void tst_BigTable::rowIndexMapsDuplicatesToLastRowAndFollowsChanges()
 {
     Fixture f({"a", "b", "c"});
     Row* a = f.rows[0].get();
@@ -496,7 +496,7 @@ void tst_Gq_BigTable::rowIndexMapsDuplicatesToLastRowAndFollowsChanges()
     QCOMPARE(table.getRowData(7), nullptr);
 }
 
-void tst_Gq_BigTable::replacingOwnedObjectsWithThemselves()
+void tst_BigTable::replacingOwnedObjectsWithThemselves()
 {
     RowTable table;
     RowTable other;
@@ -519,7 +519,7 @@ void tst_Gq_BigTable::replacingOwnedObjectsWithThemselves()
              Port::StringBase<char>::CompareType(3));
 }
 
-void tst_Gq_BigTable::repaintAsksOnlyVisibleCells()
+void tst_BigTable::repaintAsksOnlyVisibleCells()
 {
     NumberTable table;
     table.setNumColumns(8);
@@ -543,7 +543,7 @@ void tst_Gq_BigTable::repaintAsksOnlyVisibleCells()
     QVERIFY(qAbs(counts.at(0) - counts.at(2)) <= 2 * visibleColumns);
 }
 
-void tst_Gq_BigTable::scrollStepPaintsOnlyTheExposedStrip()
+void tst_BigTable::scrollStepPaintsOnlyTheExposedStrip()
 {
     NumberTable table;
     table.setNumColumns(8);
@@ -559,7 +559,7 @@ void tst_Gq_BigTable::scrollStepPaintsOnlyTheExposedStrip()
     QVERIFY2(table.textCalls <= 2 * 8, qPrintable(QString::number(table.textCalls)));
 }
 
-void tst_Gq_BigTable::tenMillionRowsScrollEditAndSort()
+void tst_BigTable::tenMillionRowsScrollEditAndSort()
 {
     NumberTable table;
     table.setNumColumns(2);
@@ -590,7 +590,7 @@ void tst_Gq_BigTable::tenMillionRowsScrollEditAndSort()
     QVERIFY(!table.isRowSelected(last));
 }
 
-void tst_Gq_BigTable::copyWithoutCurrentCellLeavesClipboard()
+void tst_BigTable::copyWithoutCurrentCellLeavesClipboard()
 {
     Fixture f({"copied"});
     RowTable table;
@@ -607,7 +607,7 @@ void tst_Gq_BigTable::copyWithoutCurrentCellLeavesClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied"));
 }
 
-void tst_Gq_BigTable::toolTipShowsCellTextAsPlainText()
+void tst_BigTable::toolTipShowsCellTextAsPlainText()
 {
     Fixture f({"<b>bold</b><img src=\"/etc/x.png\">", "short"});
     RowTable table;
@@ -633,7 +633,7 @@ void tst_Gq_BigTable::toolTipShowsCellTextAsPlainText()
     QToolTip::hideText();
 }
 
-void tst_Gq_BigTable::ctrlClickCutsRowOutOfRange()
+void tst_BigTable::ctrlClickCutsRowOutOfRange()
 {
     Fixture f({"a", "b", "c", "d", "e"});
     RowTable table;
@@ -651,7 +651,7 @@ void tst_Gq_BigTable::ctrlClickCutsRowOutOfRange()
     QCOMPARE(table.getSelectedCellRange(1).topRow(), 3);
 }
 
-void tst_Gq_BigTable::singleClickOnCheckIndicatorToggles()
+void tst_BigTable::singleClickOnCheckIndicatorToggles()
 {
     Fixture f({"a", "b"});
     RowTable table;
@@ -676,7 +676,7 @@ void tst_Gq_BigTable::singleClickOnCheckIndicatorToggles()
     QVERIFY(!box->isChecked());
 }
 
-void tst_Gq_BigTable::selectedRowsMergeWithOneSignal()
+void tst_BigTable::selectedRowsMergeWithOneSignal()
 {
     NumberTable table;
     table.setNumColumns(3);
@@ -696,7 +696,7 @@ void tst_Gq_BigTable::selectedRowsMergeWithOneSignal()
     QVERIFY(table.isCellSelected(7000, 2));
 }
 
-void tst_Gq_BigTable::customComparatorIsCalledAsIs()
+void tst_BigTable::customComparatorIsCalledAsIs()
 {
     // An application's comparator decides alone: here, by text length.
     class ByLength : public Gq_BigTableSortComparator
@@ -725,6 +725,6 @@ void tst_Gq_BigTable::customComparatorIsCalledAsIs()
     QCOMPARE(namesOf(table), (QStringList{"ccc", "bb", "a"}));
 }
 
-GQ_TEST_MAIN(tst_Gq_BigTable)
+GQ_TEST_MAIN(tst_BigTable)
 
 #include "tst_bigtable.moc"

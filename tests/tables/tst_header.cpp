@@ -45,7 +45,7 @@ void release(QWidget* w, const QPoint& pos)
 
 } // namespace
 
-class tst_Gq_Header : public QObject
+class tst_Header : public QObject
 {
     Q_OBJECT
 
@@ -78,14 +78,14 @@ private Q_SLOTS:
     void sizeHintCoversLabelExtent();
 };
 
-void tst_Gq_Header::bothKinds_data()
+void tst_Header::bothKinds_data()
 {
     QTest::addColumn<bool>("internal");
     QTest::newRow("Gq_Header") << false;
     QTest::newRow("Gq_QHeader") << true;
 }
 
-void tst_Gq_Header::labelsOfMissingAndUnlabelledSections()
+void tst_Header::labelsOfMissingAndUnlabelledSections()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -100,7 +100,7 @@ void tst_Gq_Header::labelsOfMissingAndUnlabelledSections()
     QVERIFY(unlabelled.isNull());
 }
 
-void tst_Gq_Header::outOfRangeSectionsGiveMinusOne()
+void tst_Header::outOfRangeSectionsGiveMinusOne()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -122,7 +122,7 @@ void tst_Gq_Header::outOfRangeSectionsGiveMinusOne()
     QVERIFY(header->sectionSize(1) <= 10);
 }
 
-void tst_Gq_Header::sparseGeometryMatchesDenseSums()
+void tst_Header::sparseGeometryMatchesDenseSums()
 {
     QFETCH(bool, internal);
     const int n = 400;
@@ -162,7 +162,7 @@ void tst_Gq_Header::sparseGeometryMatchesDenseSums()
     QCOMPARE(header->totalSize(), start[size_t(n)]);
 }
 
-void tst_Gq_Header::tenMillionSectionsCostNothingPerSection()
+void tst_Header::tenMillionSectionsCostNothingPerSection()
 {
     Gq_QHeader header;
     header.setOrientation(Qt::Vertical);
@@ -182,7 +182,7 @@ void tst_Gq_Header::tenMillionSectionsCostNothingPerSection()
     QCOMPARE(header.sectionAtPosition(qint64(199'999'999) * 20 + 15), 199'999'999);
 }
 
-void tst_Gq_Header::clickCarriesIndexAndSectionAfterMove()
+void tst_Header::clickCarriesIndexAndSectionAfterMove()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -201,7 +201,7 @@ void tst_Gq_Header::clickCarriesIndexAndSectionAfterMove()
     QCOMPARE(header->focusSection(), 0);
 }
 
-void tst_Gq_Header::doubleClickOnlyOnGrip()
+void tst_Header::doubleClickOnlyOnGrip()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -215,7 +215,7 @@ void tst_Gq_Header::doubleClickOnlyOnGrip()
     QCOMPARE(handle.at(0).at(0).toInt(), 0);
 }
 
-void tst_Gq_Header::dragAtGripResizes()
+void tst_Header::dragAtGripResizes()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -243,7 +243,7 @@ void tst_Gq_Header::dragAtGripResizes()
     QCOMPARE(sizes.at(2), (QList<QVariant>{0, 160, 170}));
 }
 
-void tst_Gq_Header::nonResizableSectionHasNoGrip()
+void tst_Header::nonResizableSectionHasNoGrip()
 {
     Gq_Header header(3);
     header.resize(300, 24);
@@ -260,7 +260,7 @@ void tst_Gq_Header::nonResizableSectionHasNoGrip()
     QCOMPARE(header.state(), Gq_HeaderBase::Idle);
 }
 
-void tst_Gq_Header::dragMovesSection()
+void tst_Header::dragMovesSection()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 4);
@@ -285,7 +285,7 @@ void tst_Gq_Header::dragMovesSection()
     QCOMPARE(header->sectionPos(0), 200);
 }
 
-void tst_Gq_Header::dropOnOwnIndexIsClick()
+void tst_Header::dropOnOwnIndexIsClick()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -303,7 +303,7 @@ void tst_Gq_Header::dropOnOwnIndexIsClick()
     QCOMPARE(clicked.at(0).at(0).toInt(), 1);
 }
 
-void tst_Gq_Header::keyboardFocusResizeAndMove()
+void tst_Header::keyboardFocusResizeAndMove()
 {
     QFETCH(bool, internal);
     auto header = makeHeader(internal, 3);
@@ -331,7 +331,7 @@ void tst_Gq_Header::keyboardFocusResizeAndMove()
     QCOMPARE(header->focusSection(), 2);
 }
 
-void tst_Gq_Header::spacePressAndReleaseClick()
+void tst_Header::spacePressAndReleaseClick()
 {
     Gq_Header header(3);
     header.resize(300, 24);
@@ -349,7 +349,7 @@ void tst_Gq_Header::spacePressAndReleaseClick()
     QCOMPARE(header.state(), Gq_HeaderBase::Idle);
 }
 
-void tst_Gq_Header::emptyHeaderIgnoresKeysAndStretching()
+void tst_Header::emptyHeaderIgnoresKeysAndStretching()
 {
     Gq_Header header;
     header.resize(300, 24);
@@ -363,7 +363,7 @@ void tst_Gq_Header::emptyHeaderIgnoresKeysAndStretching()
     QCOMPARE(header.focusSection(), -1);
 }
 
-void tst_Gq_Header::stretchingSharesTheLength()
+void tst_Header::stretchingSharesTheLength()
 {
     Gq_Header header(3);
     header.resize(300, 24);
@@ -395,7 +395,7 @@ void tst_Gq_Header::stretchingSharesTheLength()
     QCOMPARE(handle.count(), 0);
 }
 
-void tst_Gq_Header::sortIndicatorBecomesFocusSection()
+void tst_Header::sortIndicatorBecomesFocusSection()
 {
     Gq_Header header(3);
     header.setSortIndicator(2, Qt::DescendingOrder);
@@ -407,7 +407,7 @@ void tst_Gq_Header::sortIndicatorBecomesFocusSection()
     QCOMPARE(header.sortIndicatorSection(), -1);
 }
 
-void tst_Gq_Header::sizeHintCoversLabelExtent()
+void tst_Header::sizeHintCoversLabelExtent()
 {
     Gq_Header header;
     const int minimum = header.fontMetrics().lineSpacing() + 6;
@@ -425,6 +425,6 @@ void tst_Gq_Header::sizeHintCoversLabelExtent()
     QCOMPARE(header.count(), 1);
 }
 
-GQ_TEST_MAIN(tst_Gq_Header)
+GQ_TEST_MAIN(tst_Header)
 
 #include "tst_header.moc"

@@ -95,7 +95,7 @@ public:
 
 } // namespace
 
-class tst_Gq_ItemDelegate : public QObject
+class tst_ItemDelegate : public QObject
 {
     Q_OBJECT
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void alignmentUsesQtFlags();
 };
 
-void tst_Gq_ItemDelegate::indexValidityAndEquality()
+void tst_ItemDelegate::indexValidityAndEquality()
 {
     QVERIFY(!Gq::QModelIndex().isValid());
     QCOMPARE(Gq::QModelIndex().row(), -1);
@@ -130,7 +130,7 @@ void tst_Gq_ItemDelegate::indexValidityAndEquality()
     QCOMPARE(Gq::QModelIndex(1, 2, &a).data(), static_cast<void*>(&a));
 }
 
-void tst_Gq_ItemDelegate::libraryTypesLiveBesideQtTypes()
+void tst_ItemDelegate::libraryTypesLiveBesideQtTypes()
 {
     Names model;
     model.names = {QStringLiteral("x")};
@@ -143,7 +143,7 @@ void tst_Gq_ItemDelegate::libraryTypesLiveBesideQtTypes()
     QCOMPARE(option.decorationAlignment, Qt::Alignment(Qt::AlignCenter));
 }
 
-void tst_Gq_ItemDelegate::convenienceFormsUseEditRole()
+void tst_ItemDelegate::convenienceFormsUseEditRole()
 {
     Names model;
     model.names = {QStringLiteral("b"), QStringLiteral("a")};
@@ -155,7 +155,7 @@ void tst_Gq_ItemDelegate::convenienceFormsUseEditRole()
     QVERIFY(base.greaterThan(model.index(1, 0, {}), model.index(0, 0, {})));
 }
 
-void tst_Gq_ItemDelegate::ellipsisText_data()
+void tst_ItemDelegate::ellipsisText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
@@ -166,7 +166,7 @@ void tst_Gq_ItemDelegate::ellipsisText_data()
     QTest::newRow("empty") << QString() << int(Qt::AlignLeft) << 0 << "...";
 }
 
-void tst_Gq_ItemDelegate::ellipsisText()
+void tst_ItemDelegate::ellipsisText()
 {
     QFETCH(QString, text);
     QFETCH(int, alignment);
@@ -177,7 +177,7 @@ void tst_Gq_ItemDelegate::ellipsisText()
     QCOMPARE(delegate.ellipsisText(metrics, widthInChars, alignment, text), expected);
 }
 
-void tst_Gq_ItemDelegate::ellipsisKeepsWhileStrictlyNarrower()
+void tst_ItemDelegate::ellipsisKeepsWhileStrictlyNarrower()
 {
     // Characters are kept while they and the mark stay strictly narrower than the width.
     Gq_ItemDelegate delegate;
@@ -193,7 +193,7 @@ void tst_Gq_ItemDelegate::ellipsisKeepsWhileStrictlyNarrower()
              QStringLiteral("...ghij"));
 }
 
-void tst_Gq_ItemDelegate::decorationDispatch()
+void tst_ItemDelegate::decorationDispatch()
 {
     Gq_ItemDelegate delegate;
     Gq::QStyleOptionViewItem option;
@@ -220,7 +220,7 @@ void tst_Gq_ItemDelegate::decorationDispatch()
     QCOMPARE(delegate.decoration(option, icon).width(), large);
 }
 
-void tst_Gq_ItemDelegate::unfocusedItemGetsNoEditor()
+void tst_ItemDelegate::unfocusedItemGetsNoEditor()
 {
     Gq_ItemDelegate delegate;
     Names model;
@@ -235,7 +235,7 @@ void tst_Gq_ItemDelegate::unfocusedItemGetsNoEditor()
     QVERIFY(!static_cast<QLineEdit*>(editor)->hasFrame());
 }
 
-void tst_Gq_ItemDelegate::editorKeysCommitAndFinish()
+void tst_ItemDelegate::editorKeysCommitAndFinish()
 {
     Gq_ItemDelegate delegate;
     Names model;
@@ -265,7 +265,7 @@ void tst_Gq_ItemDelegate::editorKeysCommitAndFinish()
     QCOMPARE(commit.count(), 2);
 }
 
-void tst_Gq_ItemDelegate::releasedEditorIsDeletedLater()
+void tst_ItemDelegate::releasedEditorIsDeletedLater()
 {
     Gq_ItemDelegate delegate;
     Names model;
@@ -282,7 +282,7 @@ void tst_Gq_ItemDelegate::releasedEditorIsDeletedLater()
     QVERIFY(!editor);
 }
 
-void tst_Gq_ItemDelegate::sizeHintHoldsPixmapAndText_data()
+void tst_ItemDelegate::sizeHintHoldsPixmapAndText_data()
 {
     QTest::addColumn<int>("position");
     QTest::newRow("left") << int(Gq::QStyleOptionViewItem::Left);
@@ -291,7 +291,7 @@ void tst_Gq_ItemDelegate::sizeHintHoldsPixmapAndText_data()
     QTest::newRow("bottom") << int(Gq::QStyleOptionViewItem::Bottom);
 }
 
-void tst_Gq_ItemDelegate::sizeHintHoldsPixmapAndText()
+void tst_ItemDelegate::sizeHintHoldsPixmapAndText()
 {
     QFETCH(int, position);
     Gq_ItemDelegate delegate;
@@ -323,7 +323,7 @@ void tst_Gq_ItemDelegate::sizeHintHoldsPixmapAndText()
     delegate.paint(&painter, invalid, &model, model.index(0, 0, {}));
 }
 
-void tst_Gq_ItemDelegate::paintDrawsDecorationTextAndSelection()
+void tst_ItemDelegate::paintDrawsDecorationTextAndSelection()
 {
     Gq_ItemDelegate delegate;
     Names model;
@@ -343,7 +343,7 @@ void tst_Gq_ItemDelegate::paintDrawsDecorationTextAndSelection()
     QCOMPARE(image.pixelColor(110, 3), QColor(0, 0, 255)); // the selected text part
 }
 
-void tst_Gq_ItemDelegate::alphaBlendKeepsBackground()
+void tst_ItemDelegate::alphaBlendKeepsBackground()
 {
     Gq_ItemDelegate delegate;
     QVERIFY(delegate.alphaBlend(QImage(), Qt::red).isNull());
@@ -359,7 +359,7 @@ void tst_Gq_ItemDelegate::alphaBlendKeepsBackground()
     QCOMPARE(blended.pixel(1, 1), qRgba(127, 0, 0, 255));
 }
 
-void tst_Gq_ItemDelegate::alignmentUsesQtFlags()
+void tst_ItemDelegate::alignmentUsesQtFlags()
 {
     // A decoration part larger than the pixmap places it as the option's decoration alignment says.
     Gq_ItemDelegate delegate;
@@ -389,6 +389,6 @@ void tst_Gq_ItemDelegate::alignmentUsesQtFlags()
     QVERIFY(image.pixelColor(5, 5) != QColor(Qt::red));
 }
 
-GQ_TEST_MAIN(tst_Gq_ItemDelegate)
+GQ_TEST_MAIN(tst_ItemDelegate)
 
 #include "tst_itemdelegate.moc"

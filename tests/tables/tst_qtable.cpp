@@ -49,7 +49,7 @@ QStringList columnTexts(const Gq_QTable& table, int col)
 
 } // namespace
 
-class tst_Gq_QTable : public QObject
+class tst_QTable : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void rowsBeyondIntPixelsStayReachable();
 };
 
-void tst_Gq_QTable::itemOfTableWithoutContentsIsNull()
+void tst_QTable::itemOfTableWithoutContentsIsNull()
 {
     Gq_QTable table(5, 3);
     for (int row = -1; row <= 5; ++row) {
@@ -87,7 +87,7 @@ void tst_Gq_QTable::itemOfTableWithoutContentsIsNull()
     QVERIFY(table.text(1, 1).isEmpty());
 }
 
-void tst_Gq_QTable::headerClicksSortAscendingThenDescending()
+void tst_QTable::headerClicksSortAscendingThenDescending()
 {
     Gq_QTable table(4, 2);
     table.resize(400, 300);
@@ -108,7 +108,7 @@ void tst_Gq_QTable::headerClicksSortAscendingThenDescending()
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
-void tst_Gq_QTable::itemSortFollowsLiveRows()
+void tst_QTable::itemSortFollowsLiveRows()
 {
     // Each exchange moves earlier-placed items; placing by the rows items started in would scramble this.
     Gq_QTable table(6, 2);
@@ -128,7 +128,7 @@ void tst_Gq_QTable::itemSortFollowsLiveRows()
     QCOMPARE(columnTexts(sparse, 0), (QStringList{"a", "b", "", ""}));
 }
 
-void tst_Gq_QTable::rowModeSelectsCurrentRowOnModeChange()
+void tst_QTable::rowModeSelectsCurrentRowOnModeChange()
 {
     Gq_QTable table(5, 4);
     table.setSelectionMode(Gq_QTable::Multi);
@@ -142,7 +142,7 @@ void tst_Gq_QTable::rowModeSelectsCurrentRowOnModeChange()
     QVERIFY(changed.count() >= 1);
 }
 
-void tst_Gq_QTable::enterOnLastCellWrapsToFirstVisibleCell()
+void tst_QTable::enterOnLastCellWrapsToFirstVisibleCell()
 {
     Gq_QTable table(3, 3);
     table.setSelectionMode(Gq_QTable::NoSelection);
@@ -161,7 +161,7 @@ void tst_Gq_QTable::enterOnLastCellWrapsToFirstVisibleCell()
     QCOMPARE(table.currentColumn(), 2);
 }
 
-void tst_Gq_QTable::enterStaysInsideMultiCellSelection()
+void tst_QTable::enterStaysInsideMultiCellSelection()
 {
     Gq_QTable table(6, 6);
     table.setSelectionMode(Gq_QTable::Multi);
@@ -178,7 +178,7 @@ void tst_Gq_QTable::enterStaysInsideMultiCellSelection()
     QCOMPARE(table.numSelections(), 1);
 }
 
-void tst_Gq_QTable::acceptedEditEmitsOnlyForChangedOrEmptyCells()
+void tst_QTable::acceptedEditEmitsOnlyForChangedOrEmptyCells()
 {
     Gq_QTable table(3, 2);
     table.resize(400, 300);
@@ -211,7 +211,7 @@ void tst_Gq_QTable::acceptedEditEmitsOnlyForChangedOrEmptyCells()
     QCOMPARE(table.text(0, 0), QStringLiteral("changed"));
 }
 
-void tst_Gq_QTable::typingOpensReplacingEditor()
+void tst_QTable::typingOpensReplacingEditor()
 {
     Gq_QTable table(3, 2);
     table.resize(400, 300);
@@ -233,7 +233,7 @@ void tst_Gq_QTable::typingOpensReplacingEditor()
     QCOMPARE(table.editMode(), Gq_QTable::NotEditing);
 }
 
-void tst_Gq_QTable::escapeDiscardsEdit()
+void tst_QTable::escapeDiscardsEdit()
 {
     Gq_QTable table(3, 2);
     table.resize(400, 300);
@@ -252,7 +252,7 @@ void tst_Gq_QTable::escapeDiscardsEdit()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void tst_Gq_QTable::focusOutAcceptsEdit()
+void tst_QTable::focusOutAcceptsEdit()
 {
     QWidget window;
     auto* table = new Gq_QTable(3, 2, &window);
@@ -272,7 +272,7 @@ void tst_Gq_QTable::focusOutAcceptsEdit()
     QCOMPARE(table->editMode(), Gq_QTable::NotEditing);
 }
 
-void tst_Gq_QTable::tabMovesToNextEditableColumn()
+void tst_QTable::tabMovesToNextEditableColumn()
 {
     Gq_QTable table(2, 4);
     table.setColumnReadOnly(1, true);
@@ -288,7 +288,7 @@ void tst_Gq_QTable::tabMovesToNextEditableColumn()
     QCOMPARE(table.currentColumn(), 0);
 }
 
-void tst_Gq_QTable::mouseSelection_data()
+void tst_QTable::mouseSelection_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("modifier"); // of the second click
@@ -306,7 +306,7 @@ void tst_Gq_QTable::mouseSelection_data()
     QTest::newRow("NoSelection") << int(Gq_QTable::NoSelection) << int(Qt::ControlModifier) << L{};
 }
 
-void tst_Gq_QTable::mouseSelection()
+void tst_QTable::mouseSelection()
 {
     QFETCH(int, mode);
     QFETCH(int, modifier);
@@ -327,7 +327,7 @@ void tst_Gq_QTable::mouseSelection()
     QCOMPARE(clicked.at(1).at(1).toInt(), 2);
 }
 
-void tst_Gq_QTable::pressOnSelectionCollapsesOnRelease()
+void tst_QTable::pressOnSelectionCollapsesOnRelease()
 {
     Gq_QTable table(6, 4);
     table.resize(500, 300);
@@ -341,7 +341,7 @@ void tst_Gq_QTable::pressOnSelectionCollapsesOnRelease()
     QCOMPARE(rangesOf(table), (QList<QList<int>>{{2, 2, 2, 2}}));
 }
 
-void tst_Gq_QTable::removeRowsTakesAnyOrderAndDuplicates()
+void tst_QTable::removeRowsTakesAnyOrderAndDuplicates()
 {
     Gq_QTable table(6, 1);
     for (int row = 0; row < 6; ++row)
@@ -350,7 +350,7 @@ void tst_Gq_QTable::removeRowsTakesAnyOrderAndDuplicates()
     QCOMPARE(columnTexts(table, 0), (QStringList{"r0", "r2", "r3", "r5"}));
 }
 
-void tst_Gq_QTable::insertColumnsMovesLabelsAndCurrentCell()
+void tst_QTable::insertColumnsMovesLabelsAndCurrentCell()
 {
     Gq_QTable table(2, 3);
     table.setColumnLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
@@ -375,7 +375,7 @@ void tst_Gq_QTable::insertColumnsMovesLabelsAndCurrentCell()
     QCOMPARE(table.numCols(), 4);
 }
 
-void tst_Gq_QTable::hidingCurrentRowMovesCurrentCell()
+void tst_QTable::hidingCurrentRowMovesCurrentCell()
 {
     Gq_QTable table(4, 2);
     table.setCurrentCell(1, 0);
@@ -392,7 +392,7 @@ void tst_Gq_QTable::hidingCurrentRowMovesCurrentCell()
     QVERIFY(!table.isRowHidden(1));
 }
 
-void tst_Gq_QTable::shownZeroSizeRowGetsTwentyPixels()
+void tst_QTable::shownZeroSizeRowGetsTwentyPixels()
 {
     Gq_QTable table(3, 2);
     table.verticalHeader()->resizeSection(1, 0);
@@ -403,7 +403,7 @@ void tst_Gq_QTable::shownZeroSizeRowGetsTwentyPixels()
     QCOMPARE(table.columnWidth(0), 20);
 }
 
-void tst_Gq_QTable::negativeCurrentCellIsIgnored()
+void tst_QTable::negativeCurrentCellIsIgnored()
 {
     Gq_QTable table(3, 3);
     table.setCurrentCell(1, 1);
@@ -417,7 +417,7 @@ void tst_Gq_QTable::negativeCurrentCellIsIgnored()
     QCOMPARE(current.at(0), (QList<QVariant>{2, 2}));
 }
 
-void tst_Gq_QTable::wheelScrollsByMinusDelta()
+void tst_QTable::wheelScrollsByMinusDelta()
 {
     Gq_QTable table(1000, 2);
     table.resize(300, 200);
@@ -430,7 +430,7 @@ void tst_Gq_QTable::wheelScrollsByMinusDelta()
     QCOMPARE(table.contentsY(), 120);
 }
 
-void tst_Gq_QTable::rowsBeyondIntPixelsStayReachable()
+void tst_QTable::rowsBeyondIntPixelsStayReachable()
 {
     Gq_QTable table(0, 2);
     table.resize(300, 200);
@@ -452,6 +452,6 @@ void tst_Gq_QTable::rowsBeyondIntPixelsStayReachable()
     table.viewport()->repaint();
 }
 
-GQ_TEST_MAIN(tst_Gq_QTable)
+GQ_TEST_MAIN(tst_QTable)
 
 #include "tst_qtable.moc"

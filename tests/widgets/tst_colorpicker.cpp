@@ -43,7 +43,7 @@ void writeRaw(int index, const QString& value)
 
 } // namespace
 
-class tst_Gq_ColorPicker : public QObject
+class tst_ColorPicker : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void currentColorAndPopup();
 };
 
-void tst_Gq_ColorPicker::initTestCase()
+void tst_ColorPicker::initTestCase()
 {
     // As an earlier run left them: three colours, then an entry that names no colour, then one more.
     writeRaw(0, QStringLiteral("#102030"));
@@ -70,7 +70,7 @@ void tst_Gq_ColorPicker::initTestCase()
     writeRaw(4, QStringLiteral("#000000"));
 }
 
-void tst_Gq_ColorPicker::standardPalettes_data()
+void tst_ColorPicker::standardPalettes_data()
 {
     QTest::addColumn<int>("initColors");
     QTest::addColumn<int>("count");
@@ -82,7 +82,7 @@ void tst_Gq_ColorPicker::standardPalettes_data()
     QTest::newRow("unknown value gives 40") << 9 << 40 << QColor(0, 0, 0) << QColor(255, 255, 255);
 }
 
-void tst_Gq_ColorPicker::standardPalettes()
+void tst_ColorPicker::standardPalettes()
 {
     QFETCH(int, initColors);
     QFETCH(int, count);
@@ -102,7 +102,7 @@ void tst_Gq_ColorPicker::standardPalettes()
     QCOMPARE(picker.count(), 40);
 }
 
-void tst_Gq_ColorPicker::defaultEntryLeadsWhenVisible()
+void tst_ColorPicker::defaultEntryLeadsWhenVisible()
 {
     Gq_ColorPicker withDefault(nullptr, "picker", true, true);
     QVERIFY(withDefault.isDefaultColorVisible());
@@ -117,7 +117,7 @@ void tst_Gq_ColorPicker::defaultEntryLeadsWhenVisible()
     QVERIFY(!columns.isColorDialogEnabled());
 }
 
-void tst_Gq_ColorPicker::paletteOrderAndNames()
+void tst_ColorPicker::paletteOrderAndNames()
 {
     Gq_ColorPicker picker(Gq_ColorPicker::Colors17);
     const QColor expected[] = {Qt::black,   Qt::white,       Qt::red,        Qt::darkRed,  Qt::green,  Qt::darkGreen,
@@ -134,7 +134,7 @@ void tst_Gq_ColorPicker::paletteOrderAndNames()
     QCOMPARE(seventy.color(45), QColor(0, 192, 133));
 }
 
-void tst_Gq_ColorPicker::outOfRangeEntriesAreEmpty()
+void tst_ColorPicker::outOfRangeEntriesAreEmpty()
 {
     Gq_ColorPicker picker;
     QVERIFY(!picker.color(-1).isValid());
@@ -147,7 +147,7 @@ void tst_Gq_ColorPicker::outOfRangeEntriesAreEmpty()
     QCOMPARE(picker.count(), 0);
 }
 
-void tst_Gq_ColorPicker::customColorsLoadOncePerProcess()
+void tst_ColorPicker::customColorsLoadOncePerProcess()
 {
     // The first picker of the process (the earlier tests) read them; reading stopped at the bad entry.
     const QList<QColor> expected = {QColor(0x10, 0x20, 0x30), QColor(0xa0, 0xb0, 0xc0), QColor(Qt::white)};
@@ -159,7 +159,7 @@ void tst_Gq_ColorPicker::customColorsLoadOncePerProcess()
     writeRaw(0, QStringLiteral("#102030"));
 }
 
-void tst_Gq_ColorPicker::savingTheSameColorsTwiceWritesOnce()
+void tst_ColorPicker::savingTheSameColorsTwiceWritesOnce()
 {
     Gq_ColorPicker::setCustomColors({QColor(1, 1, 1), QColor(2, 2, 2)});
     QVERIFY(Gq_ColorPicker::saveCustomColors());
@@ -175,7 +175,7 @@ void tst_Gq_ColorPicker::savingTheSameColorsTwiceWritesOnce()
     QCOMPARE(readRaw(2).toString(), QStringLiteral("#030303"));
 }
 
-void tst_Gq_ColorPicker::deletedCustomColorsDoNotComeBack()
+void tst_ColorPicker::deletedCustomColorsDoNotComeBack()
 {
     Gq_ColorPicker::setCustomColors({QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7), QColor(6, 6, 6)});
     QVERIFY(Gq_ColorPicker::saveCustomColors());
@@ -190,7 +190,7 @@ void tst_Gq_ColorPicker::deletedCustomColorsDoNotComeBack()
     QVERIFY(!readRaw(0).isValid());
 }
 
-void tst_Gq_ColorPicker::currentColorAndPopup()
+void tst_ColorPicker::currentColorAndPopup()
 {
     Gq_ColorPicker::setCustomColors({QColor(5, 6, 7)});
     Gq_ColorPicker picker(Gq_ColorPicker::Colors17);
@@ -216,5 +216,5 @@ void tst_Gq_ColorPicker::currentColorAndPopup()
     QCOMPARE(picker.currentColor(), QColor(Qt::darkRed));
 }
 
-GQ_TEST_MAIN(tst_Gq_ColorPicker)
+GQ_TEST_MAIN(tst_ColorPicker)
 #include "tst_colorpicker.moc"

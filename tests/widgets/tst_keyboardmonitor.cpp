@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-class tst_Gq_KeyboardMonitor : public QObject
+class tst_KeyboardMonitor : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     };
 };
 
-void tst_Gq_KeyboardMonitor::isChildOfTheApplicationAndNamed()
+void tst_KeyboardMonitor::isChildOfTheApplicationAndNamed()
 {
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     QVERIFY(monitor);
@@ -61,7 +61,7 @@ void tst_Gq_KeyboardMonitor::isChildOfTheApplicationAndNamed()
     QCOMPARE(monitor->qObject(), static_cast<QObject*>(monitor));
 }
 
-void tst_Gq_KeyboardMonitor::keyNamesRoundTrip_data()
+void tst_KeyboardMonitor::keyNamesRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
@@ -78,7 +78,7 @@ void tst_Gq_KeyboardMonitor::keyNamesRoundTrip_data()
     QTest::newRow("no code") << "Key_TrebleDown" << int(Qt::Key_TrebleDown);
 }
 
-void tst_Gq_KeyboardMonitor::keyNamesRoundTrip()
+void tst_KeyboardMonitor::keyNamesRoundTrip()
 {
     QFETCH(QString, name);
     QFETCH(int, key);
@@ -86,7 +86,7 @@ void tst_Gq_KeyboardMonitor::keyNamesRoundTrip()
     QCOMPARE(Gq_KeyboardMonitor::getKeyName(Qt::Key(key)), name);
 }
 
-void tst_Gq_KeyboardMonitor::unknownNamesAndKeys()
+void tst_KeyboardMonitor::unknownNamesAndKeys()
 {
     QCOMPARE(Gq_KeyboardMonitor::getKey(QStringLiteral("key_a")), Qt::Key_unknown);
     QCOMPARE(Gq_KeyboardMonitor::getKey(QStringLiteral("Key_PageUp")), Qt::Key_unknown);
@@ -97,7 +97,7 @@ void tst_Gq_KeyboardMonitor::unknownNamesAndKeys()
     QVERIFY(Gq_KeyboardMonitor::getKeyName(Qt::Key_Aacute).isNull());
 }
 
-void tst_Gq_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop_data()
+void tst_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("state");
@@ -106,7 +106,7 @@ void tst_Gq_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop_data()
     QTest::newRow("scroll") << int(Qt::Key_ScrollLock) << int(Gq_KeyboardMonitor::ScrollLockState);
 }
 
-void tst_Gq_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop()
+void tst_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop()
 {
     QFETCH(int, key);
     QFETCH(int, state);
@@ -130,7 +130,7 @@ void tst_Gq_KeyboardMonitor::lockPressSignalsOnceFromTheEventLoop()
     QTRY_COMPARE(changes.count(), 2);
 }
 
-void tst_Gq_KeyboardMonitor::autoRepeatedLockPressDoesNotToggle()
+void tst_KeyboardMonitor::autoRepeatedLockPressDoesNotToggle()
 {
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     NestedFocus ui;
@@ -146,7 +146,7 @@ void tst_Gq_KeyboardMonitor::autoRepeatedLockPressDoesNotToggle()
     QTRY_COMPARE(changes.count(), 2);
 }
 
-void tst_Gq_KeyboardMonitor::otherKeysDoNotSignal()
+void tst_KeyboardMonitor::otherKeysDoNotSignal()
 {
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     NestedFocus ui;
@@ -158,7 +158,7 @@ void tst_Gq_KeyboardMonitor::otherKeysDoNotSignal()
     QCOMPARE(ui.edit->text(), QStringLiteral("abc"));
 }
 
-void tst_Gq_KeyboardMonitor::heldKeysFollowPressAndRelease()
+void tst_KeyboardMonitor::heldKeysFollowPressAndRelease()
 {
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     NestedFocus ui;
@@ -174,7 +174,7 @@ void tst_Gq_KeyboardMonitor::heldKeysFollowPressAndRelease()
     QVERIFY(!monitor->isKeyPressed(Qt::Key_Shift));
 }
 
-void tst_Gq_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys_data()
+void tst_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys_data()
 {
     QTest::addColumn<int>("held");
     QTest::addColumn<int>("asked");
@@ -189,7 +189,7 @@ void tst_Gq_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys_data()
     QTest::newRow("key not in the table") << int(Qt::Key_Launch0) << int(Qt::Key_Launch0) << false;
 }
 
-void tst_Gq_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys()
+void tst_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys()
 {
     QFETCH(int, held);
     QFETCH(int, asked);
@@ -202,7 +202,7 @@ void tst_Gq_KeyboardMonitor::asyncAnswerFallsBackToHeldKeys()
     QVERIFY(!Gq_KeyboardMonitor::isKeyPressedAsync(Qt::Key(asked)));
 }
 
-void tst_Gq_KeyboardMonitor::noStateIsNeverOn()
+void tst_KeyboardMonitor::noStateIsNeverOn()
 {
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     QVERIFY(!monitor->isStateEnabled(Gq_KeyboardMonitor::NoState));
@@ -210,7 +210,7 @@ void tst_Gq_KeyboardMonitor::noStateIsNeverOn()
     QVERIFY(!monitor->isStateEnabled(Gq_KeyboardMonitor::State(-1)));
 }
 
-void tst_Gq_KeyboardMonitor::deletedMonitorIsMadeAfresh()
+void tst_KeyboardMonitor::deletedMonitorIsMadeAfresh()
 {
     QPointer<Gq_KeyboardMonitor> first = Gq_KeyboardMonitor::getInstance();
     delete static_cast<QObject*>(first.data()); // as the application object deletes its children
@@ -225,5 +225,5 @@ void tst_Gq_KeyboardMonitor::deletedMonitorIsMadeAfresh()
     QTest::keyRelease(ui.edit, Qt::Key_Q);
 }
 
-GQ_TEST_MAIN(tst_Gq_KeyboardMonitor)
+GQ_TEST_MAIN(tst_KeyboardMonitor)
 #include "tst_keyboardmonitor.moc"

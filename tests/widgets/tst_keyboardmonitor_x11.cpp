@@ -37,7 +37,7 @@ Display* qtDisplay()
 
 } // namespace
 
-class tst_Gq_KeyboardMonitor : public QObject
+class tst_KeyboardMonitor : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private:
     Display* m_display = nullptr;
 };
 
-void tst_Gq_KeyboardMonitor::initTestCase()
+void tst_KeyboardMonitor::initTestCase()
 {
     if (qEnvironmentVariableIsSet("GQ_XVFB_MISSING"))
         return QTest::qSkip("Xvfb is not installed (no xvfb-run): the X11 keyboard tests need a private X server",
@@ -69,18 +69,18 @@ void tst_Gq_KeyboardMonitor::initTestCase()
     Gq_KeyboardMonitor::getInstance();
 }
 
-void tst_Gq_KeyboardMonitor::cleanup()
+void tst_KeyboardMonitor::cleanup()
 {
     lockModifiers(LockMask | XkbKeysymToModifiers(m_display, XK_Num_Lock), false);
 }
 
-void tst_Gq_KeyboardMonitor::lockModifiers(unsigned int mask, bool on)
+void tst_KeyboardMonitor::lockModifiers(unsigned int mask, bool on)
 {
     XkbLockModifiers(m_display, XkbUseCoreKbd, mask, on ? mask : 0);
     XSync(m_display, False);
 }
 
-void tst_Gq_KeyboardMonitor::pressKey(KeySym keySym, bool press)
+void tst_KeyboardMonitor::pressKey(KeySym keySym, bool press)
 {
     const FakeKeyEvent fake = fakeKeyEvent();
     QVERIFY2(fake, "libXtst.so.6 is needed to press keys on the X server");
@@ -90,14 +90,14 @@ void tst_Gq_KeyboardMonitor::pressKey(KeySym keySym, bool press)
     XSync(m_display, False);
 }
 
-void tst_Gq_KeyboardMonitor::lockStatesComeFromTheServer_data()
+void tst_KeyboardMonitor::lockStatesComeFromTheServer_data()
 {
     QTest::addColumn<int>("state");
     QTest::newRow("caps") << int(Gq_KeyboardMonitor::CapsLockState);
     QTest::newRow("num") << int(Gq_KeyboardMonitor::NumLockState);
 }
 
-void tst_Gq_KeyboardMonitor::lockStatesComeFromTheServer()
+void tst_KeyboardMonitor::lockStatesComeFromTheServer()
 {
     QFETCH(int, state);
     const unsigned int mask =
@@ -115,7 +115,7 @@ void tst_Gq_KeyboardMonitor::lockStatesComeFromTheServer()
     QVERIFY(monitor->isStateEnabled(lockState));
 }
 
-void tst_Gq_KeyboardMonitor::heldKeysComeFromTheServer_data()
+void tst_KeyboardMonitor::heldKeysComeFromTheServer_data()
 {
     QTest::addColumn<qulonglong>("keySym");
     QTest::addColumn<int>("asked");
@@ -127,7 +127,7 @@ void tst_Gq_KeyboardMonitor::heldKeysComeFromTheServer_data()
     QTest::newRow("page down by its older name") << qulonglong(XK_Next) << int(Qt::Key_PageDown);
 }
 
-void tst_Gq_KeyboardMonitor::heldKeysComeFromTheServer()
+void tst_KeyboardMonitor::heldKeysComeFromTheServer()
 {
     QFETCH(qulonglong, keySym);
     QFETCH(int, asked);
@@ -144,7 +144,7 @@ void tst_Gq_KeyboardMonitor::heldKeysComeFromTheServer()
     QVERIFY(!Gq_KeyboardMonitor::isKeyPressedAsync(Qt::Key(asked)));
 }
 
-void tst_Gq_KeyboardMonitor::realCapsLockPressIsCountedOnce()
+void tst_KeyboardMonitor::realCapsLockPressIsCountedOnce()
 {
     QLineEdit edit;
     edit.show();
@@ -164,5 +164,5 @@ void tst_Gq_KeyboardMonitor::realCapsLockPressIsCountedOnce()
     QCOMPARE(changes.count(), 1);
 }
 
-GQ_TEST_MAIN(tst_Gq_KeyboardMonitor)
+GQ_TEST_MAIN(tst_KeyboardMonitor)
 #include "tst_keyboardmonitor_x11.moc"

@@ -2,15 +2,48 @@
 // The link label: hover signals, cursor and tool tip follow the text, and one click opens the address once.
 
 #include "gqtest_main.h"
-#include "gqtest_modal.h"
 
 #include <Gq_LinkLabel.h>
 
+#include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
+
+// The browser of the test: a script that writes each argument it gets on a line of its own, named to the help
+// manager through TVR_GUI_HTML_BROWSER_PATH, so that no real browser is ever started and each launch is counted.
+struct RecordingBrowser
+{
+    RecordingBrowser()
+    {
+        QFile script(folder.filePath(QStringLiteral("browser")));
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nfor argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$0.log\"; done\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("TVR_GUI_HTML_BROWSER_PATH", (script.fileName() + QStringLiteral(" %1")).toLocal8Bit());
+    }
+    ~RecordingBrowser() { qunsetenv("TVR_GUI_HTML_BROWSER_PATH"); }
+
+    // The arguments of every launch so far, one a line.
+    QStringList arguments() const
+    {
+        QFile log(folder.filePath(QStringLiteral("browser.log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir folder;
+};
+
+// Lets a started program finish writing what it would write.
+void settle()
+{
+    QTest::qWait(300);
+}
 
 // A wide label, so that there is room beside its text.
 struct WideLink
@@ -29,7 +62,7 @@ struct WideLink
 
 } // namespace
 
-class tst_Gq_LinkLabel : public QObject
+class tst_LinkLabel : public QObject
 {
     Q_OBJECT
 
@@ -39,11 +72,11 @@ private Q_SLOTS:
     void hoverFollowsTheText();
     void oneClickOpensOnce();
     void clickBesideTheTextOpensNothing();
-    void addressIsShownAsPlainText();
+    void addressReachesTheBrowserAsWritten();
     void constructors();
 };
 
-void tst_Gq_LinkLabel::looksLikeALink()
+void tst_LinkLabel::looksLikeALink()
 {
     Gq_LinkLabel label(QStringLiteral("link"));
     QVERIFY(label.font().underline());
@@ -52,14 +85,14 @@ void tst_Gq_LinkLabel::looksLikeALink()
     QCOMPARE(label.qObject(), static_cast<QObject*>(&label));
 }
 
-void tst_Gq_LinkLabel::hoverFollowsTheText_data()
+void tst_LinkLabel::hoverFollowsTheText_data()
 {
     QTest::addColumn<bool>("rightAligned");
     QTest::newRow("left-aligned") << false;
     QTest::newRow("right-aligned") << true;
 }
 
-void tst_Gq_LinkLabel::hoverFollowsTheText()
+void tst_LinkLabel::hoverFollowsTheText()
 {
     QFETCH(bool, rightAligned);
     WideLink link(rightAligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -90,69 +123,54 @@ void tst_Gq_LinkLabel::hoverFollowsTheText()
     QCOMPARE(away.count(), 2);
 }
 
-void tst_Gq_LinkLabel::oneClickOpensOnce()
+void tst_LinkLabel::oneClickOpensOnce()
 {
+    RecordingBrowser browser;
     WideLink link;
     link.label.setUrl(QStringLiteral("https://example.org/first"));
     link.label.setUrl(QStringLiteral("https://example.org/notes"));
     QCOMPARE(link.label.url(), QStringLiteral("https://example.org/notes"));
     QSignalSpy clicked(&link.label, &Gq_LinkLabel::mouseClicked);
-    // No browser is hooked up in the test: each launch says so in a box, which counts the launches.
-    QStringList boxTexts;
-    GqTest::ModalAnswerer answerer([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxTexts << box->text();
-            box->accept();
-        }
-    });
     QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(answerer.answered(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(boxTexts.size(), 1);
-    QVERIFY(boxTexts.first().contains(QStringLiteral("https://example.org/notes")));
+    QTRY_COMPARE(browser.arguments(), QStringList{QStringLiteral("https://example.org/notes")});
     // The right button opens nothing.
     QTest::mouseClick(&link.label, Qt::RightButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
     QCOMPARE(clicked.count(), 1);
+    settle();
+    QCOMPARE(browser.arguments().size(), 1);
 }
 
-void tst_Gq_LinkLabel::clickBesideTheTextOpensNothing()
+void tst_LinkLabel::clickBesideTheTextOpensNothing()
 {
+    RecordingBrowser browser;
     WideLink link;
     link.label.setUrl(QStringLiteral("https://example.org/notes"));
     QSignalSpy clicked(&link.label, &Gq_LinkLabel::mouseClicked);
-    GqTest::ModalAnswerer answerer([](QWidget* modal) { modal->close(); });
     QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth + 40, 15));
-    QCoreApplication::processEvents();
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(answerer.answered(), 0);
     // Without an address a click on the text is only a click.
     Gq_LinkLabel plain(QStringLiteral("no address"));
     plain.show();
     QSignalSpy plainClicked(&plain, &Gq_LinkLabel::mouseClicked);
     QTest::mouseClick(&plain, Qt::LeftButton, Qt::NoModifier, QPoint(5, plain.height() / 2));
-    QCoreApplication::processEvents();
     QCOMPARE(plainClicked.count(), 1);
-    QCOMPARE(answerer.answered(), 0);
+    settle();
+    QVERIFY(browser.arguments().isEmpty());
 }
 
-void tst_Gq_LinkLabel::addressIsShownAsPlainText()
+void tst_LinkLabel::addressReachesTheBrowserAsWritten()
 {
+    // Markup, a space and shell characters in an address are the address's own: one argument, as written.
+    RecordingBrowser browser;
     WideLink link;
-    link.label.setUrl(QStringLiteral("https://example.org/?a=<b>bold</b>&x"));
-    QString shown;
-    GqTest::ModalAnswerer answerer([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown = box->text();
-            box->accept();
-        }
-    });
+    const QString address = QStringLiteral("https://example.org/?a=<b>bold</b>&x=$(id) y");
+    link.label.setUrl(address);
     QTest::mouseClick(&link.label, Qt::LeftButton, Qt::NoModifier, QPoint(link.textWidth / 2, 15));
-    QCOMPARE(answerer.answered(), 1);
-    QVERIFY2(shown.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")), qPrintable(shown));
+    QTRY_COMPARE(browser.arguments(), QStringList{address});
 }
 
-void tst_Gq_LinkLabel::constructors()
+void tst_LinkLabel::constructors()
 {
     QLineEdit buddy;
     Gq_LinkLabel withBuddy(&buddy, QStringLiteral("&Address"), nullptr, "link");
@@ -163,5 +181,5 @@ void tst_Gq_LinkLabel::constructors()
     QVERIFY(empty.url().isEmpty());
 }
 
-GQ_TEST_MAIN(tst_Gq_LinkLabel)
+GQ_TEST_MAIN(tst_LinkLabel)
 #include "tst_linklabel.moc"

@@ -29,7 +29,7 @@ const QString sentence = QStringLiteral("Keep the layers of the imported drawing
 
 } // namespace
 
-class tst_Gq_MultiLineButtons : public QObject
+class tst_MultiLineButtons : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void styleIsTheButtonsOwn();
 };
 
-void tst_Gq_MultiLineButtons::wideButtonKeepsTheTextAsSet()
+void tst_MultiLineButtons::wideButtonKeepsTheTextAsSet()
 {
     ProbeCheckBox box(QStringLiteral("Short   text"));
     box.resize(2000, 40);
@@ -56,14 +56,14 @@ void tst_Gq_MultiLineButtons::wideButtonKeepsTheTextAsSet()
     QCOMPARE(box.getTextAsSet(), QStringLiteral("Short   text"));
 }
 
-void tst_Gq_MultiLineButtons::narrowButtonWrapsGreedily_data()
+void tst_MultiLineButtons::narrowButtonWrapsGreedily_data()
 {
     QTest::addColumn<int>("textWidth");
     QTest::newRow("a third") << 3;
     QTest::newRow("half") << 2;
 }
 
-void tst_Gq_MultiLineButtons::narrowButtonWrapsGreedily()
+void tst_MultiLineButtons::narrowButtonWrapsGreedily()
 {
     QFETCH(int, textWidth);
     ProbeCheckBox box(sentence);
@@ -94,7 +94,7 @@ void tst_Gq_MultiLineButtons::narrowButtonWrapsGreedily()
     }
 }
 
-void tst_Gq_MultiLineButtons::textWithoutWhitespaceNeverWraps()
+void tst_MultiLineButtons::textWithoutWhitespaceNeverWraps()
 {
     ProbeCheckBox box(QStringLiteral("Supercalifragilisticexpialidocious"));
     for (const int width : {0, 10, 40, 5000}) {
@@ -106,7 +106,7 @@ void tst_Gq_MultiLineButtons::textWithoutWhitespaceNeverWraps()
     QCOMPARE(empty.getMultiLineText(0), QString());
 }
 
-void tst_Gq_MultiLineButtons::heightForWidthGrowsWithTheLines()
+void tst_MultiLineButtons::heightForWidthGrowsWithTheLines()
 {
     ProbeCheckBox box(sentence);
     QVERIFY(box.sizePolicy().hasHeightForWidth());
@@ -120,7 +120,7 @@ void tst_Gq_MultiLineButtons::heightForWidthGrowsWithTheLines()
     QCOMPARE(box.heightForWidth(5000), box.sizeHint().height());
 }
 
-void tst_Gq_MultiLineButtons::pushButtonHintIsOneLineTaller()
+void tst_MultiLineButtons::pushButtonHintIsOneLineTaller()
 {
     Gq_MultiLinePushButton button(QStringLiteral("Apply"));
     QPushButton plain(QStringLiteral("Apply"));
@@ -128,7 +128,7 @@ void tst_Gq_MultiLineButtons::pushButtonHintIsOneLineTaller()
     QCOMPARE(button.sizeHint().width(), plain.sizeHint().width());
 }
 
-void tst_Gq_MultiLineButtons::resizingRewraps()
+void tst_MultiLineButtons::resizingRewraps()
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -147,7 +147,7 @@ void tst_Gq_MultiLineButtons::resizingRewraps()
     QTRY_COMPARE(radio->text(), sentence);
 }
 
-void tst_Gq_MultiLineButtons::textSetThroughTheBaseIsTakenUp()
+void tst_MultiLineButtons::textSetThroughTheBaseIsTakenUp()
 {
     Gq_MultiLineCheckBox box(QStringLiteral("first"));
     box.resize(80, 200);
@@ -160,7 +160,7 @@ void tst_Gq_MultiLineButtons::textSetThroughTheBaseIsTakenUp()
     QCOMPARE(box.text(), QStringLiteral("second"));
 }
 
-void tst_Gq_MultiLineButtons::indicatorAtTheTop()
+void tst_MultiLineButtons::indicatorAtTheTop()
 {
     Gq_MultiLineCheckBox box(sentence);
     box.resize(90, 200);
@@ -195,7 +195,7 @@ void tst_Gq_MultiLineButtons::indicatorAtTheTop()
     QVERIFY2(radioTop.top() < box.fontMetrics().height(), qPrintable(QString::number(radioTop.top())));
 }
 
-void tst_Gq_MultiLineButtons::styleIsTheButtonsOwn()
+void tst_MultiLineButtons::styleIsTheButtonsOwn()
 {
     auto* box = new ProbeCheckBox(QStringLiteral("text"));
     QVERIFY(box->getMultiLineButtonStyle());
@@ -210,5 +210,5 @@ void tst_Gq_MultiLineButtons::styleIsTheButtonsOwn()
     QVERIFY(QTest::qWaitForWindowExposed(&again));
 }
 
-GQ_TEST_MAIN(tst_Gq_MultiLineButtons)
+GQ_TEST_MAIN(tst_MultiLineButtons)
 #include "tst_multilinebuttons.moc"

@@ -54,7 +54,7 @@ struct CancelAnswer
 
 } // namespace
 
-class tst_Gq_Progress : public QObject
+class tst_Progress : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
     void listItemConstructorsPlaceTheEntry();
 };
 
-void tst_Gq_Progress::barIsBuiltAsNamed()
+void tst_Progress::barIsBuiltAsNamed()
 {
     Gq_ProgressBar bar(10);
     QCOMPARE(bar.objectName(), QStringLiteral("Gq_ProgressBar"));
@@ -98,7 +98,7 @@ void tst_Gq_Progress::barIsBuiltAsNamed()
     QCOMPARE(named.getTotalSteps(), 100);
 }
 
-void tst_Gq_Progress::barProgressAndString_data()
+void tst_Progress::barProgressAndString_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("progress");
@@ -111,7 +111,7 @@ void tst_Gq_Progress::barProgressAndString_data()
     QTest::newRow("below zero is ignored") << 3 << -5 << -1 << "";
 }
 
-void tst_Gq_Progress::barProgressAndString()
+void tst_Progress::barProgressAndString()
 {
     QFETCH(int, total);
     QFETCH(int, progress);
@@ -131,7 +131,7 @@ void tst_Gq_Progress::barProgressAndString()
     QCOMPARE(bar.getProgressString(), QStringLiteral("50%"));
 }
 
-void tst_Gq_Progress::pulseWalksBetweenTheBounds_data()
+void tst_Progress::pulseWalksBetweenTheBounds_data()
 {
     QTest::addColumn<QColor>("start");
     QTest::newRow("mid grey") << QColor(160, 160, 160);
@@ -139,7 +139,7 @@ void tst_Gq_Progress::pulseWalksBetweenTheBounds_data()
     QTest::newRow("light blue") << QColor(170, 200, 255);
 }
 
-void tst_Gq_Progress::pulseWalksBetweenTheBounds()
+void tst_Progress::pulseWalksBetweenTheBounds()
 {
     QFETCH(QColor, start);
     Gq_ProgressBar bar;
@@ -162,7 +162,7 @@ void tst_Gq_Progress::pulseWalksBetweenTheBounds()
     QVERIFY2(turns >= 2, "the pulse goes back and forth");
 }
 
-void tst_Gq_Progress::resetRestoresTheConstructionColour()
+void tst_Progress::resetRestoresTheConstructionColour()
 {
     Gq_ProgressBar bar(5);
     const QColor original = barBackground(bar);
@@ -175,7 +175,7 @@ void tst_Gq_Progress::resetRestoresTheConstructionColour()
     QCOMPARE(bar.getProgress(), -1);
 }
 
-void tst_Gq_Progress::dialogIsBuiltAsNamed()
+void tst_Progress::dialogIsBuiltAsNamed()
 {
     Gq_ProgressDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("Gq_ProgressDialog"));
@@ -203,7 +203,7 @@ void tst_Gq_Progress::dialogIsBuiltAsNamed()
     QCOMPARE(dialog.getText(), QStringLiteral("Reading rows"));
 }
 
-void tst_Gq_Progress::captionCarriesTheProgress()
+void tst_Progress::captionCarriesTheProgress()
 {
     Gq_ProgressDialog dialog(QStringLiteral("Sorting"));
     dialog.setTotalSteps(4);
@@ -222,7 +222,7 @@ void tst_Gq_Progress::captionCarriesTheProgress()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Merging %1 []"));
 }
 
-void tst_Gq_Progress::completeOncePerCallReachingTheTotal()
+void tst_Progress::completeOncePerCallReachingTheTotal()
 {
     Gq_ProgressDialog dialog(QStringLiteral("Loading"));
     dialog.setTotalSteps(3);
@@ -240,7 +240,7 @@ void tst_Gq_Progress::completeOncePerCallReachingTheTotal()
     QCOMPARE(complete.count(), 3);
 }
 
-void tst_Gq_Progress::stepFromNothingToZeroTotalCompletes()
+void tst_Progress::stepFromNothingToZeroTotalCompletes()
 {
     Gq_ProgressDialog dialog;
     dialog.setTotalSteps(0);
@@ -250,7 +250,7 @@ void tst_Gq_Progress::stepFromNothingToZeroTotalCompletes()
     QCOMPARE(complete.count(), 1);
 }
 
-void tst_Gq_Progress::cancelSignalsPerConstructor_data()
+void tst_Progress::cancelSignalsPerConstructor_data()
 {
     QTest::addColumn<bool>("captionConstructor");
     QTest::addColumn<int>("cancelSignals");
@@ -258,7 +258,7 @@ void tst_Gq_Progress::cancelSignalsPerConstructor_data()
     QTest::newRow("caption constructor: straight to onCancel") << true << 1;
 }
 
-void tst_Gq_Progress::cancelSignalsPerConstructor()
+void tst_Progress::cancelSignalsPerConstructor()
 {
     QFETCH(bool, captionConstructor);
     QFETCH(int, cancelSignals);
@@ -284,7 +284,7 @@ void tst_Gq_Progress::cancelSignalsPerConstructor()
     QVERIFY(!dialog->isVisible());
 }
 
-void tst_Gq_Progress::answeringNoKeepsTheDialogOpen()
+void tst_Progress::answeringNoKeepsTheDialogOpen()
 {
     Gq_ProgressDialog dialog(QStringLiteral("Work"));
     dialog.setTotalSteps(10);
@@ -299,7 +299,7 @@ void tst_Gq_Progress::answeringNoKeepsTheDialogOpen()
     QCOMPARE(dialog.getProgress(), 0);
 }
 
-void tst_Gq_Progress::escapeAsksAsCancelDoes()
+void tst_Progress::escapeAsksAsCancelDoes()
 {
     Gq_ProgressDialog dialog(QStringLiteral("Work"));
     dialog.show();
@@ -337,7 +337,7 @@ void tst_Gq_Progress::escapeAsksAsCancelDoes()
     QCOMPARE(cancel.count(), 2);
 }
 
-void tst_Gq_Progress::returnPressesCancel()
+void tst_Progress::returnPressesCancel()
 {
     Gq_ProgressDialog dialog(QStringLiteral("Work"));
     dialog.show();
@@ -348,7 +348,7 @@ void tst_Gq_Progress::returnPressesCancel()
     QCOMPARE(cancel.count(), 1);
 }
 
-void tst_Gq_Progress::helpAndButtonVisibility()
+void tst_Progress::helpAndButtonVisibility()
 {
     Gq_ProgressDialog dialog;
     dialog.show();
@@ -364,7 +364,7 @@ void tst_Gq_Progress::helpAndButtonVisibility()
     QVERIFY(dialog.getCancelButton()->isVisible());
 }
 
-void tst_Gq_Progress::heartbeatCyclesFourFrames()
+void tst_Progress::heartbeatCyclesFourFrames()
 {
     Gq_ProgressHeartbeat heartbeat;
     QVERIFY(heartbeat.findChild<QHBoxLayout*>(QStringLiteral("Gq_ProgressHeartbeatLayout")));
@@ -387,7 +387,7 @@ void tst_Gq_Progress::heartbeatCyclesFourFrames()
     QCOMPARE(graphic->pixmap().toImage(), frames.at(0));
 }
 
-void tst_Gq_Progress::listItemSpinsItsIcon()
+void tst_Progress::listItemSpinsItsIcon()
 {
     QTreeWidget tree;
     auto* item = new Gq_ProgressListViewItem(&tree, QStringLiteral("job"), QStringLiteral("waiting"));
@@ -435,7 +435,7 @@ void tst_Gq_Progress::listItemSpinsItsIcon()
     QCOMPARE(shown(), image);
 }
 
-void tst_Gq_Progress::listItemWithoutIconDoesNotCrash()
+void tst_Progress::listItemWithoutIconDoesNotCrash()
 {
     QTreeWidget tree;
     Gq_ProgressListViewItem item(&tree);
@@ -449,7 +449,7 @@ void tst_Gq_Progress::listItemWithoutIconDoesNotCrash()
     QVERIFY(item.icon(0).isNull());
 }
 
-void tst_Gq_Progress::listItemConstructorsPlaceTheEntry()
+void tst_Progress::listItemConstructorsPlaceTheEntry()
 {
     QTreeWidget tree;
     tree.setColumnCount(8);
@@ -469,5 +469,5 @@ void tst_Gq_Progress::listItemConstructorsPlaceTheEntry()
     QCOMPARE(later->getText(2), QStringLiteral("set"));
 }
 
-GQ_TEST_MAIN(tst_Gq_Progress)
+GQ_TEST_MAIN(tst_Progress)
 #include "tst_progress.moc"

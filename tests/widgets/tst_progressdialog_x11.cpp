@@ -16,7 +16,7 @@
 // Xlib comes last: its macros (KeyPress, None, ...) would clash with Qt's names in the headers above.
 #include <X11/Xlib.h>
 
-class tst_Gq_ProgressDialog : public QObject
+class tst_ProgressDialog : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private:
     Display* m_display = nullptr;
 };
 
-void tst_Gq_ProgressDialog::initTestCase()
+void tst_ProgressDialog::initTestCase()
 {
     if (qEnvironmentVariableIsSet("GQ_XVFB_MISSING"))
         return QTest::qSkip("Xvfb is not installed (no xvfb-run): the X11 window tests need a private X server",
@@ -44,7 +44,7 @@ void tst_Gq_ProgressDialog::initTestCase()
 }
 
 // What a window manager sends when the user clicks the window's close button.
-void tst_Gq_ProgressDialog::closeFromWindowManager(QWidget* window)
+void tst_ProgressDialog::closeFromWindowManager(QWidget* window)
 {
     XEvent event = {};
     event.xclient.type = ClientMessage;
@@ -57,14 +57,14 @@ void tst_Gq_ProgressDialog::closeFromWindowManager(QWidget* window)
     XSync(m_display, False);
 }
 
-void tst_Gq_ProgressDialog::windowManagerCloseAsksAsCancelDoes_data()
+void tst_ProgressDialog::windowManagerCloseAsksAsCancelDoes_data()
 {
     QTest::addColumn<bool>("confirm");
     QTest::newRow("yes closes") << true;
     QTest::newRow("no keeps the work running") << false;
 }
 
-void tst_Gq_ProgressDialog::windowManagerCloseAsksAsCancelDoes()
+void tst_ProgressDialog::windowManagerCloseAsksAsCancelDoes()
 {
     QFETCH(bool, confirm);
     Gq_ProgressDialog dialog(QStringLiteral("Work"));
@@ -88,5 +88,5 @@ void tst_Gq_ProgressDialog::windowManagerCloseAsksAsCancelDoes()
     }
 }
 
-GQ_TEST_MAIN(tst_Gq_ProgressDialog)
+GQ_TEST_MAIN(tst_ProgressDialog)
 #include "tst_progressdialog_x11.moc"

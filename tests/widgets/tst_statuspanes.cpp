@@ -46,7 +46,7 @@ void settle()
 
 } // namespace
 
-class tst_Gq_KeyboardStateStatusPane : public QObject
+class tst_KeyboardStateStatusPane : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private:
     };
 };
 
-void tst_Gq_KeyboardStateStatusPane::standardTexts()
+void tst_KeyboardStateStatusPane::standardTexts()
 {
     QCOMPARE(Gq_CapsLockStatusPane::getStandardText(), QStringLiteral("CAPS"));
     QCOMPARE(Gq_NumLockStatusPane::getStandardText(), QStringLiteral("NUM"));
@@ -108,7 +108,7 @@ void tst_Gq_KeyboardStateStatusPane::standardTexts()
     QCOMPARE(insert.getOffPolicy(), Gq_KeyboardStateStatusPane::Normal);
 }
 
-void tst_Gq_KeyboardStateStatusPane::showsItsStateOnlyAfterTheEventLoop()
+void tst_KeyboardStateStatusPane::showsItsStateOnlyAfterTheEventLoop()
 {
     Gq_NumLockStatusPane pane;
     QVERIFY(pane.text().isEmpty());
@@ -117,7 +117,7 @@ void tst_Gq_KeyboardStateStatusPane::showsItsStateOnlyAfterTheEventLoop()
     QCOMPARE(pane.isEnabled(), Gq_KeyboardMonitor::getInstance()->isStateEnabled(Gq_KeyboardMonitor::NumLockState));
 }
 
-void tst_Gq_KeyboardStateStatusPane::capsPaneFollowsCapsLockOnly()
+void tst_KeyboardStateStatusPane::capsPaneFollowsCapsLockOnly()
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -145,7 +145,7 @@ void tst_Gq_KeyboardStateStatusPane::capsPaneFollowsCapsLockOnly()
     QCOMPARE(pane->updates, afterConstruction + 2);
 }
 
-void tst_Gq_KeyboardStateStatusPane::helperAppliesPolicy_data()
+void tst_KeyboardStateStatusPane::helperAppliesPolicy_data()
 {
     QTest::addColumn<int>("policy");
     QTest::addColumn<bool>("visible");
@@ -159,7 +159,7 @@ void tst_Gq_KeyboardStateStatusPane::helperAppliesPolicy_data()
     QTest::newRow("other value") << 17 << true << true << true << false;
 }
 
-void tst_Gq_KeyboardStateStatusPane::helperAppliesPolicy()
+void tst_KeyboardStateStatusPane::helperAppliesPolicy()
 {
     QFETCH(int, policy);
     QFETCH(bool, visible);
@@ -189,7 +189,7 @@ void tst_Gq_KeyboardStateStatusPane::helperAppliesPolicy()
     QVERIFY(disabledBefore != red);
 }
 
-void tst_Gq_KeyboardStateStatusPane::blankPaneKeepsItsWidth()
+void tst_KeyboardStateStatusPane::blankPaneKeepsItsWidth()
 {
     Gq_KeyboardStateStatusPane pane(Gq_KeyboardMonitor::ScrollLockState, QStringLiteral("SCRL"),
                                     Gq_KeyboardStateStatusPane::Normal, QStringLiteral("SCRL"),
@@ -210,7 +210,7 @@ void tst_Gq_KeyboardStateStatusPane::blankPaneKeepsItsWidth()
              blankNow);
 }
 
-void tst_Gq_KeyboardStateStatusPane::settersTakeEffectFromTheEventLoop()
+void tst_KeyboardStateStatusPane::settersTakeEffectFromTheEventLoop()
 {
     Gq_CapsLockStatusPane pane;
     settle();
@@ -229,7 +229,7 @@ void tst_Gq_KeyboardStateStatusPane::settersTakeEffectFromTheEventLoop()
     QCOMPARE(pane.getState(), Gq_KeyboardMonitor::NoState);
 }
 
-void tst_Gq_KeyboardStateStatusPane::insertPaneHiddenUnlessWritableEditorInItsWindowHasFocus()
+void tst_KeyboardStateStatusPane::insertPaneHiddenUnlessWritableEditorInItsWindowHasFocus()
 {
     auto* editor = new QTextEdit;
     EditorWindow ui(editor);
@@ -268,14 +268,14 @@ void tst_Gq_KeyboardStateStatusPane::insertPaneHiddenUnlessWritableEditorInItsWi
     QVERIFY(!ui.pane->isVisible());
 }
 
-void tst_Gq_KeyboardStateStatusPane::insertKeySwitchesBetweenInsAndOvr_data()
+void tst_KeyboardStateStatusPane::insertKeySwitchesBetweenInsAndOvr_data()
 {
     QTest::addColumn<bool>("plain");
     QTest::newRow("rich-text editor") << false;
     QTest::newRow("plain-text editor") << true;
 }
 
-void tst_Gq_KeyboardStateStatusPane::insertKeySwitchesBetweenInsAndOvr()
+void tst_KeyboardStateStatusPane::insertKeySwitchesBetweenInsAndOvr()
 {
     QFETCH(bool, plain);
     QWidget* editor = plain ? static_cast<QWidget*>(new QPlainTextEdit) : new QTextEdit;
@@ -305,7 +305,7 @@ void tst_Gq_KeyboardStateStatusPane::insertKeySwitchesBetweenInsAndOvr()
     QCOMPARE(ui.pane->text(), QStringLiteral("INS"));
 }
 
-void tst_Gq_KeyboardStateStatusPane::insertKeyTogglesOnceWithTwoPanes()
+void tst_KeyboardStateStatusPane::insertKeyTogglesOnceWithTwoPanes()
 {
     auto* editor = new QTextEdit;
     EditorWindow ui(editor);
@@ -320,7 +320,7 @@ void tst_Gq_KeyboardStateStatusPane::insertKeyTogglesOnceWithTwoPanes()
     QCOMPARE(second->text(), QStringLiteral("OVR"));
 }
 
-void tst_Gq_KeyboardStateStatusPane::insertPaneForgetsDestroyedEditor()
+void tst_KeyboardStateStatusPane::insertPaneForgetsDestroyedEditor()
 {
     auto* editor = new QTextEdit;
     EditorWindow ui(editor);
@@ -334,5 +334,5 @@ void tst_Gq_KeyboardStateStatusPane::insertPaneForgetsDestroyedEditor()
     QVERIFY(!ui.pane->isVisible());
 }
 
-GQ_TEST_MAIN(tst_Gq_KeyboardStateStatusPane)
+GQ_TEST_MAIN(tst_KeyboardStateStatusPane)
 #include "tst_statuspanes.moc"
