@@ -49,10 +49,7 @@ private:
         double seconds;
     };
 
-    static long sizeOf(const std::string& args)
-    {
-        return args.empty() ? -1 : std::strtol(args.c_str(), nullptr, 10);
-    }
+    static long sizeOf(const std::string& args) { return args.empty() ? -1 : std::strtol(args.c_str(), nullptr, 10); }
 
     // "BM_GqSettings_Write" gives side "GqSettings" and work "Write".
     static bool split(const std::string& function, std::string* side, std::string* work)
@@ -119,7 +116,8 @@ private:
             if (results.size() < 2)
                 continue;
             if (!header) {
-                std::printf("\nGrowth with size (k: time grows as size^k between two sizes; 1 is linear, 2 quadratic)\n");
+                std::printf(
+                    "\nGrowth with size (k: time grows as size^k between two sizes; 1 is linear, 2 quadratic)\n");
                 header = true;
             }
             std::sort(results.begin(), results.end(),
@@ -129,7 +127,7 @@ private:
                 std::printf("  %ld: %s", results[i]->size, readable(results[i]->seconds).c_str());
                 if (i > 0) {
                     const double k = std::log(results[i]->seconds / results[i - 1]->seconds)
-                                     / std::log(double(results[i]->size) / double(results[i - 1]->size));
+                        / std::log(double(results[i]->size) / double(results[i - 1]->size));
                     std::printf(" (k=%.2f)", k);
                 }
             }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Menus and tool bars made from named commands through the command manager, beside the same menus and tool bars
 // made from plain QActions, at 300, 1,000 and 5,000 commands. Both sides do the same work: an entry with icon,
 // text and key (the key parsed beforehand on both sides, as the manager parses it when the command is defined),
@@ -90,15 +91,15 @@ void BM_GqCmdManager_BuildMenus(benchmark::State& state)
     });
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_GqCmdManager_BuildMenus)
-    ->Apply(benchSizes::commandCounts)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GqCmdManager_BuildMenus)->Apply(benchSizes::commandCounts)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainQActions_BuildMenus(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    secondsInGuiThread([] { definedCommands(); plainCommands(); }); // the same icon, already loaded
+    secondsInGuiThread([] {
+        definedCommands();
+        plainCommands();
+    }); // the same icon, already loaded
     timeEachIterationInGuiThread(state, [count] {
         QMainWindow window;
         const QIcon icon = commandIcon();
@@ -141,7 +142,10 @@ BENCHMARK(BM_GqCmdManager_BuildToolBar)
 void BM_PlainQToolBar_BuildToolBar(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    secondsInGuiThread([] { definedCommands(); plainCommands(); });
+    secondsInGuiThread([] {
+        definedCommands();
+        plainCommands();
+    });
     timeEachIterationInGuiThread(state, [count] {
         QMainWindow window;
         const QIcon icon = commandIcon();

@@ -27,7 +27,9 @@ constexpr int widgetCount = 100;
 constexpr int handlerRequests = 10000;
 
 // One link of a chain: its own table, then the next link.
-class Link : public QObject, public Gq_MvCmdTarget
+class Link
+    : public QObject
+    , public Gq_MvCmdTarget
 {
     Q_OBJECT
 

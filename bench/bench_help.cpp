@@ -11,10 +11,10 @@
 
 #include <Port/TelvarPath.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>

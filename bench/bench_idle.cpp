@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // An idle pass of many steps beside the same number of steps run as a chain of zero-time timers, the plain
 // way to do work a piece per event-loop turn. And an idle update pass over a tool bar of 500 command buttons
 // (each button's enabled and checked state set from its command's state when the pass starts, as a document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Placeholder replacement as a menu goes through it before and after every showing: 1,000 do/undo cycles on a
 // 40-entry menu with two groups, beside the same edits made on plain QActions. And the update of every entry of
 // a large menu by its identity, as before each showing, beside the same states set on the QActions directly.
@@ -35,9 +36,9 @@ std::unique_ptr<QMenu> makeMenu()
             Gq_MenuItems::insertSeparator(menu.get());
             continue;
         }
-        const int id = i == firstPlaceholder    ? firstPlaceholderId
-                       : i == secondPlaceholder ? secondPlaceholderId
-                                                : 1000 + i;
+        const int id = i == firstPlaceholder ? firstPlaceholderId
+            : i == secondPlaceholder         ? secondPlaceholderId
+                                             : 1000 + i;
         QAction* entry = Gq_MenuItems::insertItem(menu.get(), QStringLiteral("Entry %1").arg(i), id);
         if (i == firstPlaceholder)
             entry->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+R")));

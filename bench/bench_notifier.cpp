@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Slot calls queued for the event loop: 10,000 calls through the notifier, then delivered, beside the same
 // number of queued QMetaObject::invokeMethod calls; and direct slot calls by a looked-up index beside
 // QMetaMethod::invoke.

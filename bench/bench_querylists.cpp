@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Ten thousand entries added to a query list dialog, in each of its two lists, beside the same entries appended
 // to a plain QListWidget and QTreeWidget.
 
@@ -24,7 +25,7 @@ QString entryText(int i)
 }
 
 // Times `fill` alone, on the GUI thread, on a widget made by `make` beforehand and destroyed afterwards.
-template<typename Widget>
+template <typename Widget>
 double secondsToFill(const std::function<std::unique_ptr<Widget>()>& make, const std::function<void(Widget&)>& fill)
 {
     double seconds = 0;
@@ -42,12 +43,12 @@ void BM_GqQueryListDialog_AddItems(benchmark::State& state)
 {
     const auto listType = Gq_QueryListDialog::ListType(state.range(0));
     for (auto _ : state) {
-        state.SetIterationTime(secondsToFill<Gq_QueryListDialog>(
-            [listType] { return std::make_unique<Gq_QueryListDialog>(listType); },
-            [](Gq_QueryListDialog& dialog) {
-                for (int i = 0; i < entryCount; ++i)
-                    dialog.addItem(entryText(i), nullptr);
-            }));
+        state.SetIterationTime(
+            secondsToFill<Gq_QueryListDialog>([listType] { return std::make_unique<Gq_QueryListDialog>(listType); },
+                                              [](Gq_QueryListDialog& dialog) {
+                                                  for (int i = 0; i < entryCount; ++i)
+                                                      dialog.addItem(entryText(i), nullptr);
+                                              }));
     }
     state.SetItemsProcessed(state.iterations() * entryCount);
 }
@@ -78,8 +79,8 @@ void BM_PlainQTreeWidget_AddItems(benchmark::State& state)
         state.SetIterationTime(secondsToFill<QTreeWidget>([] { return std::make_unique<QTreeWidget>(); },
                                                           [](QTreeWidget& list) {
                                                               for (int i = 0; i < entryCount; ++i)
-                                                                  list.addTopLevelItem(new QTreeWidgetItem(
-                                                                      QStringList{entryText(i)}));
+                                                                  list.addTopLevelItem(
+                                                                      new QTreeWidgetItem(QStringList{entryText(i)}));
                                                               list.setCurrentItem(list.topLevelItem(0));
                                                           }));
     }

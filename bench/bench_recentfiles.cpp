@@ -172,10 +172,7 @@ void BM_GqSettings_WriteRecentFileList(benchmark::State& state)
     });
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_GqSettings_WriteRecentFileList)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GqSettings_WriteRecentFileList)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainQSettings_WriteRecentFileList(benchmark::State& state)
 {
@@ -185,17 +182,14 @@ void BM_PlainQSettings_WriteRecentFileList(benchmark::State& state)
         files.append(plainNormalized(fileName(i)));
     timeEachIterationInGuiThread(state, [count, &files] {
         QSettings& qs = plainSettings();
-        const QString group =
-            Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count) + QStringLiteral(" P");
+        const QString group = Gq_Settings("BenchApp").getStorePath() + QLatin1Char('/') + listKey(count)
+            + QStringLiteral(" P");
         qs.remove(group);
         for (int i = 0; i < files.size(); ++i)
             qs.setValue(group + QStringLiteral("/File%1").arg(i + 1), files.at(i));
     });
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_PlainQSettings_WriteRecentFileList)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQSettings_WriteRecentFileList)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Settings reads and writes through Gq_Settings against plain QSettings on the same file. The stores are used in
 // the GUI thread only, so each iteration runs a batch of 1,000 operations there; the figure is the time of the
 // batch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Process start to the main window first shown, and process start to its end after the window is closed again:
 // a main frame built on the library beside a QMainWindow with the same menus and tool bar built by hand. Each
 // iteration starts the probe program afresh; on the way out both sides save the same settings (see

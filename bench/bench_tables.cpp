@@ -35,10 +35,11 @@ namespace {
 constexpr int tableColumns = 8;
 constexpr QSize tableSize(1000, 600);
 
-struct Row {
-    std::string key;    // 8-16 random letters, nearly unique
+struct Row
+{
+    std::string key; // 8-16 random letters, nearly unique
     std::string dupKey; // 100 distinct values
-    uint32_t id;        // ascending
+    uint32_t id; // ascending
     uint32_t num;
 };
 
@@ -181,7 +182,8 @@ std::unique_ptr<BenchTable> makeTable(size_t n)
     return table;
 }
 
-struct View {
+struct View
+{
     std::unique_ptr<BenchModel> model = std::make_unique<BenchModel>();
     std::unique_ptr<QTableView> view = std::make_unique<QTableView>();
 };
@@ -328,21 +330,27 @@ void BM_Tables_Repaint_RawPainterFloor(benchmark::State& state)
     QImage image(tableSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         state.SetIterationTime(secondsInGuiThread([&] {
-            for (int i = 0; i < repaints; ++i) {
-                QPainter painter(&image);
-                for (int r = 0; r < 30; ++r) {
-                    for (int c = 0; c < tableColumns; ++c) {
-                        const QRect cell(c * 100, r * 20, 100, 20);
-                        painter.fillRect(cell, Qt::white);
-                        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                         textOf(rows[size_t(r)], c));
-                    }
-                }
-            }
-        }) / repaints);
+                                   for (int i = 0; i < repaints; ++i) {
+                                       QPainter painter(&image);
+                                       for (int r = 0; r < 30; ++r) {
+                                           for (int c = 0; c < tableColumns; ++c) {
+                                               const QRect cell(c * 100, r * 20, 100, 20);
+                                               painter.fillRect(cell, Qt::white);
+                                               painter.drawText(cell.adjusted(2, 0, -2, 0),
+                                                                Qt::AlignLeft | Qt::AlignVCenter,
+                                                                textOf(rows[size_t(r)], c));
+                                           }
+                                       }
+                                   }
+                               })
+                               / repaints);
     }
 }
-BENCHMARK(BM_Tables_Repaint_RawPainterFloor)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Tables_Repaint_RawPainterFloor)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // O3a: one row down, the event loop paints; per step.
 constexpr int scrollSteps = 200;
@@ -603,23 +611,24 @@ void BM_Tables_Edit_Gq(benchmark::State& state)
     secondsInGuiThread([&] { table = makeTable(n); });
     for (auto _ : state) {
         state.SetIterationTime(secondsInGuiThread([&] {
-            for (int k = 0; k < editCycles; ++k) {
-                const int row = int(n / 2) + k;
-                table->setCurrentCell(row, 0);
-                table->ensureCellVisible(row, 0);
-                table->beginEditCell(row, 0, true);
-                QLineEdit* editor = openEditor(table->getScrollView()->viewport());
-                if (!editor) {
-                    state.SkipWithError("no editor opened");
-                    return;
-                }
-                {
-                    editor->setText(QStringLiteral("zz"));
-                    pressReturn(editor);
-                }
-                QCoreApplication::processEvents();
-            }
-        }) / editCycles);
+                                   for (int k = 0; k < editCycles; ++k) {
+                                       const int row = int(n / 2) + k;
+                                       table->setCurrentCell(row, 0);
+                                       table->ensureCellVisible(row, 0);
+                                       table->beginEditCell(row, 0, true);
+                                       QLineEdit* editor = openEditor(table->getScrollView()->viewport());
+                                       if (!editor) {
+                                           state.SkipWithError("no editor opened");
+                                           return;
+                                       }
+                                       {
+                                           editor->setText(QStringLiteral("zz"));
+                                           pressReturn(editor);
+                                       }
+                                       QCoreApplication::processEvents();
+                                   }
+                               })
+                               / editCycles);
     }
     secondsInGuiThread([&] { table.reset(); });
 }
@@ -632,22 +641,23 @@ void BM_Tables_Edit_QTableView(benchmark::State& state)
     secondsInGuiThread([&] { view = makeView(n); });
     for (auto _ : state) {
         state.SetIterationTime(secondsInGuiThread([&] {
-            for (int k = 0; k < editCycles; ++k) {
-                const QModelIndex index = view->model->index(int(n / 2) + k, 0);
-                view->view->setCurrentIndex(index);
-                view->view->edit(index);
-                QLineEdit* editor = openEditor(view->view->viewport());
-                if (!editor) {
-                    state.SkipWithError("no editor opened");
-                    return;
-                }
-                {
-                    editor->setText(QStringLiteral("zz"));
-                    pressReturn(editor);
-                }
-                QCoreApplication::processEvents();
-            }
-        }) / editCycles);
+                                   for (int k = 0; k < editCycles; ++k) {
+                                       const QModelIndex index = view->model->index(int(n / 2) + k, 0);
+                                       view->view->setCurrentIndex(index);
+                                       view->view->edit(index);
+                                       QLineEdit* editor = openEditor(view->view->viewport());
+                                       if (!editor) {
+                                           state.SkipWithError("no editor opened");
+                                           return;
+                                       }
+                                       {
+                                           editor->setText(QStringLiteral("zz"));
+                                           pressReturn(editor);
+                                       }
+                                       QCoreApplication::processEvents();
+                                   }
+                               })
+                               / editCycles);
     }
     secondsInGuiThread([&] { view.reset(); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Work handed from a worker to the GUI thread: a round trip that waits for the GUI side, through
 // Gq_InvokeInGuiThread against a blocking queued QMetaObject::invokeMethod. The benchmarks run on a worker
 // thread while the GUI thread serves events (see main.cpp).

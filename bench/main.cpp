@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Runs the benchmarks on a worker thread while this thread runs the application's event loop, so that work
 // handed to the GUI thread is served as in a real program. At the end it prints each library benchmark beside
 // its plain-Qt counterpart with their ratio, and the growth of every benchmark run at several sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Starts a program's main window and ends as soon as it has been shown the first time, either built on the
 // library (application object, main frame, menus and tool bar made from commands) or by hand with plain Qt.
 // It writes the line "shown" to its output when the window has been shown, then closes the window and quits.
@@ -12,9 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSettings>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 
@@ -30,7 +31,7 @@ const char* const menuCommands[4][6] = {
     {"help-topics", "help-about", "help-user-forum", "help-support-home", "help-online-documentation",
      "help-what-is-this"},
 };
-const char* const toolCommands[] = {"file-new", "file-open", "file-save", "edit-cut", "edit-copy", "edit-paste",
+const char* const toolCommands[] = {"file-new",  "file-open", "file-save", "edit-cut",   "edit-copy",  "edit-paste",
                                     "edit-undo", "edit-redo", "edit-find", "file-print", "help-topics"};
 const char* const menuTitles[] = {"&File", "&Edit", "&View", "&Help"};
 

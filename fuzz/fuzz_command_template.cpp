@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype separator = input.indexOf('\0');
     const QString commandTemplate = QString::fromUtf8(separator < 0 ? input : input.left(separator));
-    const QString document =
-        separator < 0 ? QStringLiteral("https://h/a b\"c") : QString::fromUtf8(input.mid(separator + 1));
+    const QString document = separator < 0 ? QStringLiteral("https://h/a b\"c")
+                                           : QString::fromUtf8(input.mid(separator + 1));
 
     const QStringList split = Gq_ExternalLauncher::splitCommand(commandTemplate);
     check(Gq_ExternalLauncher::splitCommand(Gq_ExternalLauncher::joinCommand(split)) == split);

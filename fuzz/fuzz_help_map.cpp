@@ -6,7 +6,6 @@
 
 #include <Port/TelvarPath.h>
 
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

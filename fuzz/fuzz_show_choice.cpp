@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = GqFuzz::bytesOf(data, size);
     const QString text = GqFuzz::textOf(data, size);
 
-    for (const Gq_ShowChoice& choice : {Gq_ShowChoice::decode(bytes.constData()),
-                                        Gq_ShowChoice::decodeFromLocalizedString(text)}) {
+    for (const Gq_ShowChoice& choice :
+         {Gq_ShowChoice::decode(bytes.constData()), Gq_ShowChoice::decodeFromLocalizedString(text)}) {
         if (!isOneOfTheValues(choice))
             std::abort();
         if (Gq_ShowChoice::decode(Gq_ShowChoice::encode(choice)) != choice)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Dialog.h"
@@ -54,8 +55,8 @@ public:
      * @param centerVersions true to center the versions
      * @return the text, in HTML
      */
-    static QString buildText(const QString& appName, const QString& appVersion, bool showTitle,
-                             bool showVersions, bool centerTitle, bool centerVersions);
+    static QString buildText(const QString& appName, const QString& appVersion, bool showTitle, bool showVersions,
+                             bool centerTitle, bool centerVersions);
 
     /** Sets the main text (rich text). */
     void setText(const QString& text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -56,7 +57,9 @@ class Gq_Settings;
  * @note GUI thread only, apart from isGuiThread(). The instance is not owned by the library: the program
  * creates it (normally on the stack of main()) and it must outlive every widget.
  */
-class GQ_EXPORT Gq_Application : public QApplication, public Gq_Initializable
+class GQ_EXPORT Gq_Application
+    : public QApplication
+    , public Gq_Initializable
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Gq_Application)

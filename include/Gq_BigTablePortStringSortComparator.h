@@ -22,7 +22,8 @@ public:
     using CompareType = Port::StringBase<char>::CompareType;
 
     /** A comparator of sort texts using @p compareType; natural and case-blind by default. */
-    explicit Gq_BigTablePortStringSortComparator(CompareType compareType = Port::StringBase<char>::CompareNaturalNoCase);
+    explicit Gq_BigTablePortStringSortComparator(
+        CompareType compareType = Port::StringBase<char>::CompareNaturalNoCase);
     ~Gq_BigTablePortStringSortComparator() override;
 
     /** Changes how texts compare; takes effect at the next sort. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -165,9 +166,8 @@ public:
     QAction* insertCmd(QMenu* menu, int id, const QString& text = QString(), const QString& accel = QString(),
                        bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
     /** The same for a command given by name; an unknown name is defined on the spot, as getCmdId() does. */
-    QAction* insertCmd(QMenu* menu, const char* name, const QString& text = QString(),
-                       const QString& accel = QString(), bool useIcon = true, const QIcon& icon = QIcon(),
-                       int index = -1);
+    QAction* insertCmd(QMenu* menu, const char* name, const QString& text = QString(), const QString& accel = QString(),
+                       bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
     /**
      * Appends a tool button for the command. An empty text or a null icon means the command's own (its icon is loaded
      * then if it was not). Null for an identity that is not defined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -55,7 +56,9 @@ class Gq_Settings;
  *
  * @note GUI thread only. Like every QDialog it is owned by its parent, if any.
  */
-class GQ_EXPORT Gq_Dialog : public QDialog, public Gq_WidgetState
+class GQ_EXPORT Gq_Dialog
+    : public QDialog
+    , public Gq_WidgetState
 {
     Q_OBJECT
     Q_DISABLE_COPY(Gq_Dialog)

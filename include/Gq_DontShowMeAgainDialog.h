@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Dialog.h"
@@ -52,10 +53,10 @@ public:
      * @param flags the window flags, as for Gq_Dialog
      */
     Gq_DontShowMeAgainDialog(const char* keyTail, const QString& caption, const QString& text,
-                             QWidget* parent = nullptr, Gq_Settings* settings = nullptr,
-                             bool showMiddleButton = false, const QString& middleButtonText = QString(),
-                             bool middleButtonRejects = true, bool saveWhenRejected = false,
-                             const char* name = nullptr, bool modal = true, Qt::WindowFlags flags = {});
+                             QWidget* parent = nullptr, Gq_Settings* settings = nullptr, bool showMiddleButton = false,
+                             const QString& middleButtonText = QString(), bool middleButtonRejects = true,
+                             bool saveWhenRejected = false, const char* name = nullptr, bool modal = true,
+                             Qt::WindowFlags flags = {});
     ~Gq_DontShowMeAgainDialog() override;
 
     /** Sets the message (rich text). */

@@ -47,7 +47,7 @@ public:
     enum TopicPrefix {
         PrefixTopic = 0, ///< the section "topic <id>", else the topic fallbacks
         PrefixIndex = 1, ///< the index keyword "index <id>", else "<id>", else the index fallbacks
-        PrefixNone = 2   ///< the section "<id>", else "<first word of id> topic_not_found"
+        PrefixNone = 2 ///< the section "<id>", else "<first word of id> topic_not_found"
     };
 
     /** The manager, made now if needed. */

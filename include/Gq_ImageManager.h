@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -37,9 +38,9 @@ public:
     /** One image compiled into a program. An array of records ends with a record whose size is 0. */
     struct Embed
     {
-        unsigned int size;          ///< the number of bytes at data; 0 ends an array of records
-        const unsigned char* data;  ///< the image file's bytes (PNG, XPM or BMP)
-        const char* name;           ///< the base name to store the image under
+        unsigned int size; ///< the number of bytes at data; 0 ends an array of records
+        const unsigned char* data; ///< the image file's bytes (PNG, XPM or BMP)
+        const char* name; ///< the base name to store the image under
     };
 
     /** The process-wide manager, made on the first call. */

@@ -57,10 +57,10 @@ public:
     ~Gq_KeyboardStateStatusPane() override;
 
     Gq_KeyboardMonitor::State getState() const; ///< The toggle shown.
-    QString getOnText() const;                  ///< The text shown while the toggle is on.
-    QString getOffText() const;                 ///< The text shown while the toggle is off.
-    Policy getOnPolicy() const;                 ///< How the on text is shown.
-    Policy getOffPolicy() const;                ///< How the off text is shown.
+    QString getOnText() const; ///< The text shown while the toggle is on.
+    QString getOffText() const; ///< The text shown while the toggle is off.
+    Policy getOnPolicy() const; ///< How the on text is shown.
+    Policy getOffPolicy() const; ///< How the off text is shown.
 
     /**
      * @name Setters
@@ -69,10 +69,10 @@ public:
      */
     ///@{
     void setState(Gq_KeyboardMonitor::State state); ///< Shows another toggle.
-    void setOnText(const QString& text);            ///< Sets the text shown while the toggle is on.
-    void setOffText(const QString& text);           ///< Sets the text shown while the toggle is off.
-    void setOnPolicy(Policy policy);                ///< Sets how the on text is shown.
-    void setOffPolicy(Policy policy);               ///< Sets how the off text is shown.
+    void setOnText(const QString& text); ///< Sets the text shown while the toggle is on.
+    void setOffText(const QString& text); ///< Sets the text shown while the toggle is off.
+    void setOnPolicy(Policy policy); ///< Sets how the on text is shown.
+    void setOffPolicy(Policy policy); ///< Sets how the off text is shown.
     ///@}
 
     /** @brief Queues a call of onKeyboardStateChange() with the pane's state, run from the event loop. */

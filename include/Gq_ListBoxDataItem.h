@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -11,7 +12,9 @@ class QListWidget;
  * A text entry of a list widget that carries a data pointer (Gq_ListItemData).
  * @note GUI thread only; owned by its list widget, like every QListWidgetItem. The data stays the program's.
  */
-class GQ_EXPORT Gq_ListBoxDataItem : public QListWidgetItem, public Gq_ListItemData
+class GQ_EXPORT Gq_ListBoxDataItem
+    : public QListWidgetItem
+    , public Gq_ListItemData
 {
 public:
     /**

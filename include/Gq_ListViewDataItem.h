@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -12,7 +13,9 @@ class QTreeWidget;
  * pointer (Gq_ListItemData).
  * @note GUI thread only; owned by its tree widget, like every QTreeWidgetItem. The data stays the program's.
  */
-class GQ_EXPORT Gq_ListViewDataItem : public QTreeWidgetItem, public Gq_ListItemData
+class GQ_EXPORT Gq_ListViewDataItem
+    : public QTreeWidgetItem
+    , public Gq_ListItemData
 {
 public:
     /**

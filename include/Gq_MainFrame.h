@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -56,7 +57,10 @@ class Gq_Settings;
  * @note GUI thread only. The first frame made is the instance; the program owns the frame (normally on the stack
  * of main(), handed to Gq_Application::startup()).
  */
-class GQ_EXPORT Gq_MainFrame : public QMainWindow, public Gq_WidgetState, public Gq_Initializable
+class GQ_EXPORT Gq_MainFrame
+    : public QMainWindow
+    , public Gq_WidgetState
+    , public Gq_Initializable
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Gq_MainFrame)

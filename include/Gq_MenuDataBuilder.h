@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -64,8 +65,8 @@ public:
     Gq_MenuDataBuilder& item(const char* name, const QString& text, const QString& accel = QString(),
                              bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
     /** Without this overload a literal text ("&New") would convert to the bool below and be dropped. */
-    Gq_MenuDataBuilder& item(const char* name, const char* text, const QString& accel = QString(),
-                             bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
+    Gq_MenuDataBuilder& item(const char* name, const char* text, const QString& accel = QString(), bool useIcon = true,
+                             const QIcon& icon = QIcon(), int index = -1);
     /** The command's own text and accelerator. */
     Gq_MenuDataBuilder& item(const char* name, bool useIcon = true, const QIcon& icon = QIcon(), int index = -1);
     /** Returns to the popup around the current one; after a top-level popup there is no current popup. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -71,16 +72,14 @@ public:
      * @param index the position, or −1 to append
      * @return the new entry; null for a null menu
      */
-    static QAction* insertItem(QWidget* menu, const QIcon& icon, const QString& text, int id = -1,
-                               int index = -1);
+    static QAction* insertItem(QWidget* menu, const QIcon& icon, const QString& text, int id = -1, int index = -1);
     /** The same without icon. */
     static QAction* insertItem(QWidget* menu, const QString& text, int id = -1, int index = -1);
     /**
      * The sub-menu's menuAction() becomes the entry and takes the title and identity; with an id of −1 an
      * identity it already has is kept. The sub-menu's owner stays as it was.
      */
-    static QAction* insertItem(QWidget* menu, const QString& title, QMenu* subMenu, int id = -1,
-                               int index = -1);
+    static QAction* insertItem(QWidget* menu, const QString& title, QMenu* subMenu, int id = -1, int index = -1);
     /** Inserts a separator before the entry at index (a negative index appends); it belongs to the menu. */
     static QAction* insertSeparator(QWidget* menu, int index = -1);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -60,8 +61,7 @@ public:
                   Qt::WindowFlags flags = {});
     /** The caption is the application's name. */
     Gq_MessageBox(const QString& text, QMessageBox::Icon icon, int button0, int button1, int button2,
-                  QWidget* parent = nullptr, const char* name = nullptr, bool modal = true,
-                  Qt::WindowFlags flags = {});
+                  QWidget* parent = nullptr, const char* name = nullptr, bool modal = true, Qt::WindowFlags flags = {});
     ~Gq_MessageBox() override;
 
     /**

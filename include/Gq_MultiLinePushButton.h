@@ -19,7 +19,9 @@
  * @note GUI thread only. Set the text through this class: QPushButton::setText() is not virtual, so a text set
  * through a base pointer is only taken up (and wrapped) at the next resize or paint.
  */
-class GQ_EXPORT Gq_MultiLinePushButton : public QPushButton, public Gq_MultiLineButtonMixin
+class GQ_EXPORT Gq_MultiLinePushButton
+    : public QPushButton
+    , public Gq_MultiLineButtonMixin
 {
     Q_OBJECT
     Q_DISABLE_COPY(Gq_MultiLinePushButton)
@@ -49,5 +51,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     /** Takes up a text set through the base class before painting. */
     void paintEvent(QPaintEvent* event) override;
-
 };

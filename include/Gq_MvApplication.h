@@ -44,7 +44,9 @@ class Gq_NewDialog;
  *
  * @note GUI thread only.
  */
-class GQ_EXPORT Gq_MvApplication : public Gq_Application, public Gq_MvCmdTarget
+class GQ_EXPORT Gq_MvApplication
+    : public Gq_Application
+    , public Gq_MvCmdTarget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Gq_MvApplication)
@@ -144,8 +146,7 @@ public:
      * @brief Called when the file chosen in File>Open has an extension no record lists. The default warns and
      * returns a choice with a null factory; override to open such files anyway.
      */
-    virtual Gq_MvOpenFileChoice doUnsupportedOpenFileProcessing(Gq_MvDataCollector& collector,
-                                                                const QString& fileName);
+    virtual Gq_MvOpenFileChoice doUnsupportedOpenFileProcessing(Gq_MvDataCollector& collector, const QString& fileName);
     /**
      * @brief Opens the first file of the choice; a file that is already open only has its main view activated.
      * @return false when the choice has no factory or file name, or the factory failed to load the file

@@ -24,11 +24,11 @@ class GQ_EXPORT Gq_MvCmdRequest
 public:
     /** What a request asks of the target that answers it. */
     enum Type {
-        DoRequest = 1,                       ///< carry the command out; no widget
-        UpdateRequest = 2,                   ///< let the updater fill the widget
-        HasHandlerRequest = 3,               ///< mark the widget when a handler exists
+        DoRequest = 1, ///< carry the command out; no widget
+        UpdateRequest = 2, ///< let the updater fill the widget
+        HasHandlerRequest = 3, ///< mark the widget when a handler exists
         StatusLineAndToolTipTextRequest = 4, ///< fill the widget's status-line and tool-tip texts
-        HelpFileNameAndTopicRequest = 5      ///< fill the widget's help file name and topic
+        HelpFileNameAndTopicRequest = 5 ///< fill the widget's help file name and topic
     };
 
     /** Identity 0, type 0 (no valid type) and no widget. */

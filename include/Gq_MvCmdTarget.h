@@ -87,8 +87,8 @@ public:
      * @return true for a standard command; false, with every output empty and hasIcon false, for any other name.
      * @note An empty iconName with hasIcon set means the command's own icon name.
      */
-    static bool commonCmdProperties(const char* name, QString& menuText, QString& statusLineText,
-                                    QString& toolTipText, QString& accelText, bool& hasIcon, QString& iconName);
+    static bool commonCmdProperties(const char* name, QString& menuText, QString& statusLineText, QString& toolTipText,
+                                    QString& accelText, bool& hasIcon, QString& iconName);
 
     /** @name Names of the standard commands */
     ///@{
@@ -107,7 +107,7 @@ public:
     static const char* filePrintName();
     static const char* filePrintPreviewName();
     static const char* filePrintSetupName();
-    static const char* fileMRUName();         ///< static name of the recent-file list entry, replaced by the files
+    static const char* fileMRUName(); ///< static name of the recent-file list entry, replaced by the files
     static const char* fileRecentFilesName(); ///< static prefix of the numbered recent-file commands, 1 to 16
     static const char* fileExitName();
     static const char* editUndoName();
@@ -200,8 +200,8 @@ protected:
     /** @brief Names the updater slot of a command; arguments as for defineCmdHandler(). */
     void defineCmdUpdater(const char* name, const char* slot, const char* sourceFile = nullptr);
     /** @brief Gives the command status-line and tool-tip texts for this target. */
-    void defineCmdStatusLineAndToolTipText(const char* name, const QString& statusLineText,
-                                           const QString& toolTipText, const char* sourceFile = nullptr);
+    void defineCmdStatusLineAndToolTipText(const char* name, const QString& statusLineText, const QString& toolTipText,
+                                           const char* sourceFile = nullptr);
     /** @brief defineCmdHandler() for prefix + n, n from first to last inclusive; nothing when first > last. */
     void defineCmdHandlerRange(const char* prefix, int first, int last, const char* slot,
                                const char* sourceFile = nullptr);

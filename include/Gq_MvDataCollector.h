@@ -43,12 +43,7 @@ class GQ_EXPORT Gq_MvDataCollector
 {
 public:
     /** Desired data types; a collector is made for exactly one. */
-    enum DataType {
-        NewFileDataType = 1,
-        OpenFileDataType = 2,
-        SaveFileAsDataType = 4,
-        ModifiedFileDataType = 8
-    };
+    enum DataType { NewFileDataType = 1, OpenFileDataType = 2, SaveFileAsDataType = 4, ModifiedFileDataType = 8 };
 
     /** @param desiredDataType the DataType the flow asks for; the factories' addData() reads it to know what to add */
     explicit Gq_MvDataCollector(int desiredDataType);
@@ -75,8 +70,7 @@ public:
     /** Appends a record; ignored without a factory or with an empty name. */
     void addNewFileData(Gq_MvFactory* factory, int modelType, const QString& displayName);
     /** Appends a record; ignored without a factory, description or patterns. */
-    void addOpenFileData(Gq_MvFactory* factory, int modelType, const QString& description,
-                         const QString& extensions);
+    void addOpenFileData(Gq_MvFactory* factory, int modelType, const QString& description, const QString& extensions);
     /** Appends a record; ignored unless all three texts are given. */
     void addSaveFileAsData(const QString& description, const QString& extensions, const QString& defaultExtension);
     /** Appends a record, always. */
@@ -149,8 +143,8 @@ public:
      * @brief Completes a file name with the default extension: a name ending in "." or without an extension
      * gets it; with force, so does a name whose extension is not in the list (plain form).
      */
-    static void appendExtensionIfNeeded(QString& fileName, const QString& extensions,
-                                        const QString& defaultExtension, bool force);
+    static void appendExtensionIfNeeded(QString& fileName, const QString& extensions, const QString& defaultExtension,
+                                        bool force);
     /**
      * @brief The filter text as Qt's file dialog needs it on this platform: "(*.*)" becomes "(*)", since "*.*"
      * there hides files without a dot. Records keep "*.*".

@@ -53,7 +53,10 @@ class Gq_MvViewFrame;
  *
  * @note GUI thread only.
  */
-class GQ_EXPORT Gq_MvFactory : public QObject, public Gq_Initializable, public Gq_MvCmdTarget
+class GQ_EXPORT Gq_MvFactory
+    : public QObject
+    , public Gq_Initializable
+    , public Gq_MvCmdTarget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Gq_MvFactory)
@@ -90,8 +93,7 @@ public:
      * views and frames and emits modelLoaded().
      * @return the model, or null; a failed model is closed and deleted, and gets no view.
      */
-    virtual Gq_MvModel* doLoadModelActions(LoadModelType loadType, int modelType,
-                                          const Gq_MvModelFileNames& fileNames);
+    virtual Gq_MvModel* doLoadModelActions(LoadModelType loadType, int modelType, const Gq_MvModelFileNames& fileNames);
     /**
      * @brief Makes a new, not yet loaded model of the type; override to make the family's own model class.
      * The default makes a plain Gq_MvModel. @return the model, or null when the type is not supported

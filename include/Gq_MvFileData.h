@@ -24,24 +24,24 @@ class Gq_MvModel;
 struct GQ_EXPORT Gq_MvNewFileData
 {
     Gq_MvFactory* factory = nullptr; ///< The factory that creates the document; not owned.
-    int modelType = 0;               ///< The document type, as the factory numbers its types.
-    QString displayName;             ///< The entry shown in the File>New dialog.
+    int modelType = 0; ///< The document type, as the factory numbers its types.
+    QString displayName; ///< The entry shown in the File>New dialog.
 };
 
 /** @brief A type of file a factory can open (File>Open, recent files). */
 struct GQ_EXPORT Gq_MvOpenFileData
 {
     Gq_MvFactory* factory = nullptr; ///< The factory that opens such files; not owned.
-    int modelType = 0;               ///< The document type such files are opened as.
-    QString description;             ///< The filter's description in the file dialog, for example "Text Files".
-    QString extensions;              ///< The extension patterns, for example "*.txt *.log".
+    int modelType = 0; ///< The document type such files are opened as.
+    QString description; ///< The filter's description in the file dialog, for example "Text Files".
+    QString extensions; ///< The extension patterns, for example "*.txt *.log".
 };
 
 /** @brief A type of file a document can be saved as (Save As). */
 struct GQ_EXPORT Gq_MvSaveFileAsData
 {
-    QString description;      ///< The filter's description in the file dialog.
-    QString extensions;       ///< The extension patterns, for example "*.txt".
+    QString description; ///< The filter's description in the file dialog.
+    QString extensions; ///< The extension patterns, for example "*.txt".
     QString defaultExtension; ///< Appended to a name without a listed extension; without the dot, for example "txt".
 };
 
@@ -49,5 +49,5 @@ struct GQ_EXPORT Gq_MvSaveFileAsData
 struct GQ_EXPORT Gq_MvModifiedFileData
 {
     Gq_MvModel* model = nullptr; ///< The modified document; not owned.
-    QString fileName;            ///< The name shown for it: its file name, or its title while it has none.
+    QString fileName; ///< The name shown for it: its file name, or its title while it has none.
 };

@@ -73,7 +73,10 @@ using Gq_MvCloseFileChoice = int;
  *
  * @note GUI thread only.
  */
-class GQ_EXPORT Gq_MvModel : public QObject, public Gq_Initializable, public Gq_MvCmdTarget
+class GQ_EXPORT Gq_MvModel
+    : public QObject
+    , public Gq_Initializable
+    , public Gq_MvCmdTarget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Gq_MvModel)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Dialog.h"
@@ -40,7 +41,7 @@ class GQ_EXPORT Gq_QueryDialog : public Gq_Dialog
 public:
     /** How the answer is given. */
     enum Type {
-        TextAnswer = 0,  ///< typed into the line edit
+        TextAnswer = 0, ///< typed into the line edit
         ChoiceAnswer = 1 ///< chosen from the combo box
     };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Dialog.h"
@@ -68,9 +69,8 @@ public:
                                                      QTreeWidgetItem* after);
 
     /** A null name becomes "Gq_QueryListDialog"; the other arguments are those of Gq_Dialog. */
-    explicit Gq_QueryListDialog(ListType type = ListBoxType, QWidget* parent = nullptr,
-                                Gq_Settings* settings = nullptr, const char* name = nullptr, bool modal = true,
-                                Qt::WindowFlags flags = {});
+    explicit Gq_QueryListDialog(ListType type = ListBoxType, QWidget* parent = nullptr, Gq_Settings* settings = nullptr,
+                                const char* name = nullptr, bool modal = true, Qt::WindowFlags flags = {});
     ~Gq_QueryListDialog() override;
 
     /** The list-box type shows the list widget, any other value the tree widget. Each list keeps its entries. */

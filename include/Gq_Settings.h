@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include "Gq_Export.h"
@@ -60,9 +61,9 @@ public:
     /** The product whose part of the settings file a product-specific store uses. */
     enum Product {
         InstalledProduct = 0, ///< the installation's "product" version value; "Kip" when it has none
-        Kip = 1,              ///< "Kip"
-        Arvo = 2,             ///< "Arvo"
-        Sondrel = 3           ///< "Sondrel"
+        Kip = 1, ///< "Kip"
+        Arvo = 2, ///< "Arvo"
+        Sondrel = 3 ///< "Sondrel"
     };
 
     /**

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs one test executable in a private, freshly made home: no test reads or writes a real user's settings.
 set -eu
 home=${GQ_TEST_HOME:?GQ_TEST_HOME names the private home of this test}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoTables.h"
@@ -21,8 +22,7 @@ void DemoApplication::defineCmds()
     Gq_CmdManager* commands = Gq_CmdManager::getInstance();
     commands->defineCmd(sayHelloCmd, tr("Say &Hello"), tr("Greets you in the status bar"), tr("Say hello"),
                         tr("Ctrl+H"));
-    commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"),
-                        tr("Ctrl+G"));
+    commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"), tr("Ctrl+G"));
     DemoTables::defineCmds();
 }
 

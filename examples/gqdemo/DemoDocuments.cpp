@@ -287,10 +287,13 @@ void DemoDocumentPane::updateMenu(QMenu* menu)
         if (m_recentFiles->getMenuManipulatorRef().hasReplacements()) {
             m_recentFiles->getMenuManipulatorRef().doReplacements(menu);
             // Taken back when the menu closes, so the placeholder is there for the next update.
-            connect(menu, &QMenu::aboutToHide, this, [this, menu] {
-                m_recentFiles->getMenuManipulatorRef().undoReplacements(menu);
-                m_recentFiles->getMenuManipulatorRef().clear();
-            }, Qt::SingleShotConnection);
+            connect(
+                menu, &QMenu::aboutToHide, this,
+                [this, menu] {
+                    m_recentFiles->getMenuManipulatorRef().undoReplacements(menu);
+                    m_recentFiles->getMenuManipulatorRef().clear();
+                },
+                Qt::SingleShotConnection);
         } else {
             Gq_MenuItems::setItemEnabled(menu, id, false);
         }

@@ -84,7 +84,10 @@ public:
         return QVariant();
     }
 
-    void setText(RowDataPointer row, int col, const QString& text) override { m_edits.insert({recordOf(row), col}, text); }
+    void setText(RowDataPointer row, int col, const QString& text) override
+    {
+        m_edits.insert({recordOf(row), col}, text);
+    }
 
     void setAuxiliaryData(RowDataPointer row, int col, const QString& name, const QVariant& value) override
     {
@@ -139,8 +142,7 @@ private:
         int passes = 0;
         for (int width = sortSlice; width < count; width *= 2)
             ++passes;
-        DemoProgress progress(tr("Sorting"),
-                              tr("Sorting %L1 rows by %2...").arg(count).arg(getColumnLabel(col)),
+        DemoProgress progress(tr("Sorting"), tr("Sorting %L1 rows by %2...").arg(count).arg(getColumnLabel(col)),
                               slices * (2 + passes), window());
 
         // The keys, made once per row.
@@ -204,8 +206,10 @@ QPointer<QWidget> window;
 
 void DemoTables::defineCmds()
 {
-    Gq_CmdManager::getInstance()->defineCmd(tenMillionRowsCmd, QCoreApplication::translate("DemoTables", "&Ten million rows"),
-                                            QCoreApplication::translate("DemoTables", "Opens a table of ten million rows"),
+    Gq_CmdManager::getInstance()->defineCmd(tenMillionRowsCmd,
+                                            QCoreApplication::translate("DemoTables", "&Ten million rows"),
+                                            QCoreApplication::translate("DemoTables",
+                                                                        "Opens a table of ten million rows"),
                                             QCoreApplication::translate("DemoTables", "Ten million rows"));
 }
 
@@ -223,16 +227,18 @@ QWidget* DemoTables::showWindow(QWidget* parent)
         auto* status = new QLabel(window);
         layout->addWidget(table);
         layout->addWidget(status);
-        status->setText(QCoreApplication::translate("DemoTables", "%L1 rows ready in %2 ms. Click a header to sort "
-                                                                  "(again to reverse), type or press F2 to edit.")
+        status->setText(QCoreApplication::translate("DemoTables",
+                                                    "%L1 rows ready in %2 ms. Click a header to sort "
+                                                    "(again to reverse), type or press F2 to edit.")
                             .arg(table->getNumRows())
                             .arg(timer.elapsed()));
         QObject::connect(table, &Gq_BigTable::sortFinished, status, [status, table](int col) {
             status->setText(QCoreApplication::translate("DemoTables", "Sorted by %1.").arg(table->getColumnLabel(col)));
         });
         table->sortCancelled = [status, table](int col) {
-            status->setText(QCoreApplication::translate("DemoTables", "Sorting by %1 cancelled; the rows are as they "
-                                                                      "were.")
+            status->setText(QCoreApplication::translate("DemoTables",
+                                                        "Sorting by %1 cancelled; the rows are as they "
+                                                        "were.")
                                 .arg(table->getColumnLabel(col)));
         };
         QObject::connect(table, &Gq_BigTable::valueChanged, status, [status](int row, int col) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "DemoWindow.h"
 
 #include "DemoApplication.h"
@@ -83,12 +84,10 @@ void DemoWindow::initialize()
             [this](const QString& text) { statusBar()->showMessage(text); });
     connect(commands(), &Gq_CmdManager::clearStatusLineHelp, statusBar(), &QStatusBar::clearMessage);
     // Without help documents installed, the demo reports what help was asked for.
-    connect(commands(), &Gq_CmdManager::cmdHelpFileNameAndTopicRequested, this, [this](int id) {
-        reportHelpRequest(tr("command %1").arg(commands()->getCmdName(id)));
-    });
-    connect(commands(), &Gq_CmdManager::shiftF1HelpRequested, this, [this](QWidget* widget) {
-        reportHelpRequest(tr("widget %1").arg(widget->metaObject()->className()));
-    });
+    connect(commands(), &Gq_CmdManager::cmdHelpFileNameAndTopicRequested, this,
+            [this](int id) { reportHelpRequest(tr("command %1").arg(commands()->getCmdName(id))); });
+    connect(commands(), &Gq_CmdManager::shiftF1HelpRequested, this,
+            [this](QWidget* widget) { reportHelpRequest(tr("widget %1").arg(widget->metaObject()->className())); });
     connect(Gq_Application::getInstance(), &Gq_Application::idleLoopStarted, this, &DemoWindow::updateToolBars);
     statusBar()->showMessage(tr("Settings: %1").arg(getSettings()->getStorePath()));
 }
@@ -118,7 +117,11 @@ void DemoWindow::buildMenus()
         .item("-")
         .item("edit-find")
         .endPopup();
-    build.beginPopup(tr("&View")).item("view-toolbar-large-icons").item(DemoApplication::showGridCmd).item(DemoTables::tenMillionRowsCmd).endPopup();
+    build.beginPopup(tr("&View"))
+        .item("view-toolbar-large-icons")
+        .item(DemoApplication::showGridCmd)
+        .item(DemoTables::tenMillionRowsCmd)
+        .endPopup();
     build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
     // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
     build.beginPopup(tr("&Help"))
@@ -249,7 +252,8 @@ void DemoWindow::welcome()
         dialog->setModal(false);
         dialog->show();
         QTimer::singleShot(300, this, [this, dialog] {
-            dialog->grab().save(QString(m_screenshotPath).replace(QLatin1String(".png"), QLatin1String("-welcome.png")));
+            dialog->grab().save(
+                QString(m_screenshotPath).replace(QLatin1String(".png"), QLatin1String("-welcome.png")));
             dialog->close();
             takeScreenshots();
         });

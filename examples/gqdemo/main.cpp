@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // gqdemo: a small program built on libGui_Gq, with plain UTF-8 text documents.
 //
 //   gqdemo [--help] [--version] [nosplash] [--screenshot FILE.png] [FILE...]
@@ -41,8 +42,7 @@ DemoCommandLine readCommandLine(const QStringList& arguments)
         QStringLiteral("Draws the main frame into FILE (and the welcome message beside it), then ends."),
         QStringLiteral("FILE"));
     const QCommandLineOption fontOption(QStringList{QStringLiteral("fn"), QStringLiteral("font")},
-                                        QStringLiteral("Records a font name for the program."),
-                                        QStringLiteral("NAME"));
+                                        QStringLiteral("Records a font name for the program."), QStringLiteral("NAME"));
     parser.addOptions({helpOption, versionOption, screenshotOption, fontOption});
     parser.addPositionalArgument(QStringLiteral("nosplash"), QStringLiteral("Starts without the splash screen."),
                                  QStringLiteral("[nosplash]"));

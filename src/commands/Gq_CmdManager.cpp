@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_CmdManager.h"
 
 #include "Gq_AccelText.h"
@@ -301,8 +302,8 @@ void Gq_CmdManagerPrivate::refreshAccelerators(QEvent* event)
         const QList<QAction*> titles = menuBar->actions();
         for (QAction* title : titles) {
             if (QMenu* popup = title->menu())
-                collectMatchingEntries(popup, chords, title->isVisible() && title->isEnabled(), visited,
-                                       menusToUpdate, entries);
+                collectMatchingEntries(popup, chords, title->isVisible() && title->isEnabled(), visited, menusToUpdate,
+                                       entries);
         }
     };
 
@@ -844,18 +845,20 @@ void defineStandardCmds(Gq_CmdManager* manager, std::initializer_list<const char
 void Gq_CmdManager::defineCommonFileCmds()
 {
     using namespace Gq_StandardCommands;
-    defineStandardCmds(this, {fileNewName(), fileOpenName(), fileCloseName(), fileSaveName(), fileSaveAsName(),
-                              fileSaveAllName(), filePrintName(), filePrintPreviewName(), filePrintSetupName(),
-                              fileMRUName(), fileExitName()});
+    defineStandardCmds(this,
+                       {fileNewName(), fileOpenName(), fileCloseName(), fileSaveName(), fileSaveAsName(),
+                        fileSaveAllName(), filePrintName(), filePrintPreviewName(), filePrintSetupName(), fileMRUName(),
+                        fileExitName()});
     defineStandardCmdRange(this, fileRecentFilesName(), 1, 16);
 }
 
 void Gq_CmdManager::defineCommonEditCmds()
 {
     using namespace Gq_StandardCommands;
-    defineStandardCmds(this, {editUndoName(), editRedoName(), editCutName(), editCopyName(), editPasteName(),
-                              editDeleteName(), editSelectAllName(), editUnselectAllName(), editFindName(),
-                              editFindNextName(), editObjectPropertiesName(), editPreferencesName()});
+    defineStandardCmds(this,
+                       {editUndoName(), editRedoName(), editCutName(), editCopyName(), editPasteName(),
+                        editDeleteName(), editSelectAllName(), editUnselectAllName(), editFindName(),
+                        editFindNextName(), editObjectPropertiesName(), editPreferencesName()});
 }
 
 void Gq_CmdManager::defineCommonViewCmds()
@@ -863,33 +866,50 @@ void Gq_CmdManager::defineCommonViewCmds()
     using namespace Gq_StandardCommands;
     // "Restore default layout" follows the two layout commands: frames bind it, and left undefined it would be
     // made bare on first use and show its raw name.
-    defineStandardCmds(this, {viewToolBarName(), viewToolBarLargeIconsName(), viewStatusBarName(),
-                              viewShowRelatedTabsName(), viewRefreshName(), viewZoomFullName(), viewZoomOutName(),
-                              viewZoomInName(), viewZoomToBoxName(), viewZoomToSelectedName(), viewPanLeftName(),
-                              viewPanRightName(), viewPanUpName(), viewPanDownName(), viewPanToLeftSideName(),
-                              viewPanToRightSideName(), viewPanToTopName(), viewPanToBottomName(),
-                              viewLayoutHorizontallyName(), viewLayoutVerticallyName(),
-                              viewRestoreDefaultLayoutName()});
+    defineStandardCmds(this,
+                       {viewToolBarName(),
+                        viewToolBarLargeIconsName(),
+                        viewStatusBarName(),
+                        viewShowRelatedTabsName(),
+                        viewRefreshName(),
+                        viewZoomFullName(),
+                        viewZoomOutName(),
+                        viewZoomInName(),
+                        viewZoomToBoxName(),
+                        viewZoomToSelectedName(),
+                        viewPanLeftName(),
+                        viewPanRightName(),
+                        viewPanUpName(),
+                        viewPanDownName(),
+                        viewPanToLeftSideName(),
+                        viewPanToRightSideName(),
+                        viewPanToTopName(),
+                        viewPanToBottomName(),
+                        viewLayoutHorizontallyName(),
+                        viewLayoutVerticallyName(),
+                        viewRestoreDefaultLayoutName()});
     defineStandardCmdRange(this, viewToolBarListName(), 1, 16);
 }
 
 void Gq_CmdManager::defineCommonWindowCmds()
 {
     using namespace Gq_StandardCommands;
-    defineStandardCmds(this, {windowNewName(), windowCloseName(), windowCloseOthersName(), windowCloseAllName(),
-                              windowNextName(), windowPreviousName(), windowMaximizeName(), windowMinimizeAllName(),
-                              windowCascadeName(), windowTileHorizontallyName(), windowTileVerticallyName(),
-                              windowArrangeMinimizedWindowsName(), windowListName(), windowFloatingName(),
-                              windowDockingName()});
+    defineStandardCmds(this,
+                       {windowNewName(), windowCloseName(), windowCloseOthersName(), windowCloseAllName(),
+                        windowNextName(), windowPreviousName(), windowMaximizeName(), windowMinimizeAllName(),
+                        windowCascadeName(), windowTileHorizontallyName(), windowTileVerticallyName(),
+                        windowArrangeMinimizedWindowsName(), windowListName(), windowFloatingName(),
+                        windowDockingName()});
     defineStandardCmdRange(this, windowListWindowName(), 1, 9);
 }
 
 void Gq_CmdManager::defineCommonHelpCmds()
 {
     using namespace Gq_StandardCommands;
-    defineStandardCmds(this, {helpWhatIsThisName(), helpHelpTopicsName(), helpOnlineDocumentationName(),
-                              helpSupportHomeName(), helpAppNotesHomeName(), helpOpenSupportCaseName(),
-                              helpUserForumName(), helpTelvarHomePageName(), helpAboutName()});
+    defineStandardCmds(this,
+                       {helpWhatIsThisName(), helpHelpTopicsName(), helpOnlineDocumentationName(),
+                        helpSupportHomeName(), helpAppNotesHomeName(), helpOpenSupportCaseName(), helpUserForumName(),
+                        helpTelvarHomePageName(), helpAboutName()});
 }
 
 QAction* Gq_CmdManager::createAction(int id, QObject* parent)

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MainFrame.h"
 
 #include "Gq_Application.h"
 #include "Gq_CmdManager.h"
+#include "Gq_CommandsLog_p.h"
 #include "Gq_IconFactory.h"
 #include "Gq_Settings.h"
-#include "Gq_CommandsLog_p.h"
 #include "Gq_WindowStateCheck.h"
 #include "core/Gq_LibraryHooks.h"
 
@@ -199,7 +200,8 @@ void Gq_MainFrame::setWindowLayout(const QString& layout)
     static const QRegularExpression record(QStringLiteral("^\\[([^,\\]]*),([01])\\]$"));
     QList<QPair<QWidget*, bool>> visibilities;
     const QList<QWidget*> bars = layoutBars(this);
-    const QStringList records = stateEnd < 0 ? QStringList() : body.mid(stateEnd + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList records = stateEnd < 0 ? QStringList()
+                                             : body.mid(stateEnd + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& text : records) {
         const QRegularExpressionMatch match = record.match(text);
         if (!match.hasMatch())

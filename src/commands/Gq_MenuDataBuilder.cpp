@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MenuDataBuilder.h"
 
 #include "Gq_CmdManager.h"
@@ -68,8 +69,8 @@ Gq_MenuDataBuilder& Gq_MenuDataBuilder::beginPopup(const QString& title, QWidget
     return *this;
 }
 
-Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const QString& text, const QString& accel,
-                                             bool useIcon, const QIcon& icon, int index)
+Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const QString& text, const QString& accel, bool useIcon,
+                                             const QIcon& icon, int index)
 {
     QMenu* popup = d->current.data();
     if (!popup || !name)
@@ -89,8 +90,8 @@ Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const QString& te
     return *this;
 }
 
-Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const char* text, const QString& accel,
-                                             bool useIcon, const QIcon& icon, int index)
+Gq_MenuDataBuilder& Gq_MenuDataBuilder::item(const char* name, const char* text, const QString& accel, bool useIcon,
+                                             const QIcon& icon, int index)
 {
     return item(name, QString::fromUtf8(text), accel, useIcon, icon, index);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MenuManipulator.h"
 
 #include "Gq_AccelText.h"
@@ -163,7 +164,7 @@ void Gq_MenuManipulatorPrivate::undo(QMenu* menu, const Application& applied, in
     bool intact = applied.position + madeCount <= entries.size();
     for (int offset = 0; intact && offset < madeCount; ++offset)
         intact = applied.entries.at(offset)
-                 && entries.at(applied.position + offset) == applied.entries.at(offset).data();
+            && entries.at(applied.position + offset) == applied.entries.at(offset).data();
 
     int position = applied.position;
     if (!intact) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_StandardCommands.h"
 
 #include <QByteArray>
@@ -314,6 +315,8 @@ bool commonCmdProperties(const char* name, QString& text, QString& statusText, Q
     return true;
 }
 
+// One line a name: the table reads better than the layout would.
+// clang-format off
 const char* fileNewName() { return "file-new"; }
 const char* fileOpenName() { return "file-open"; }
 const char* fileCloseName() { return "file-close"; }
@@ -385,5 +388,6 @@ const char* helpUserForumName() { return "help-user-forum"; }
 const char* helpOpenSupportCaseName() { return "help-tickora-home"; }
 const char* helpTelvarHomePageName() { return "help-telvar-home"; }
 const char* helpAboutName() { return "help-about"; }
+// clang-format on
 
 } // namespace Gq_StandardCommands

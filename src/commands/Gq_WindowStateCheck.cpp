@@ -140,8 +140,8 @@ private:
         qint32 corners[4] = {};
         m_stream >> centralSize >> corners[0] >> corners[1] >> corners[2] >> corners[3];
         for (const qint32 corner : corners) {
-            if (corner != Qt::LeftDockWidgetArea && corner != Qt::RightDockWidgetArea
-                && corner != Qt::TopDockWidgetArea && corner != Qt::BottomDockWidgetArea)
+            if (corner != Qt::LeftDockWidgetArea && corner != Qt::RightDockWidgetArea && corner != Qt::TopDockWidgetArea
+                && corner != Qt::BottomDockWidgetArea)
                 return QStringLiteral("corner area %1").arg(corner);
         }
         return QString();

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Application.h"
 
+#include "Gq_CoreLog_p.h"
 #include "Gq_FatalErrorMsgHandler.h"
 #include "Gq_LibraryHooks.h"
 #include "Gq_RecentFileList.h"
@@ -7,7 +9,6 @@
 #include "Gq_SplashScreen.h"
 #include "Gq_Translations_p.h"
 #include "util/Gq_GuiThread.h"
-#include "Gq_CoreLog_p.h"
 
 #include <Port/Exception.h>
 #include <Port/FileName.h>
@@ -80,23 +81,22 @@ struct PageSizeName
 };
 
 const PageSizeName pageSizeNames[] = {
-    {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal},     {"Executive", QPageSize::Executive},
-    {"A0", QPageSize::A0},         {"A1", QPageSize::A1},           {"A2", QPageSize::A2},
-    {"A3", QPageSize::A3},         {"A4", QPageSize::A4},           {"A5", QPageSize::A5},
-    {"A6", QPageSize::A6},         {"A7", QPageSize::A7},           {"A8", QPageSize::A8},
-    {"A9", QPageSize::A9},         {"B0", QPageSize::B0},           {"B1", QPageSize::B1},
-    {"B2", QPageSize::B2},         {"B3", QPageSize::B3},           {"B4", QPageSize::B4},
-    {"B5", QPageSize::B5},         {"B6", QPageSize::B6},           {"B7", QPageSize::B7},
-    {"B8", QPageSize::B8},         {"B9", QPageSize::B9},           {"C5E", QPageSize::C5E},
-    {"Comm10E", QPageSize::Comm10E}, {"DLE", QPageSize::DLE},       {"Folio", QPageSize::Folio},
-    {"Ledger", QPageSize::Ledger}, {"Tabloid", QPageSize::Tabloid},
+    {"Letter", QPageSize::Letter},   {"Legal", QPageSize::Legal},     {"Executive", QPageSize::Executive},
+    {"A0", QPageSize::A0},           {"A1", QPageSize::A1},           {"A2", QPageSize::A2},
+    {"A3", QPageSize::A3},           {"A4", QPageSize::A4},           {"A5", QPageSize::A5},
+    {"A6", QPageSize::A6},           {"A7", QPageSize::A7},           {"A8", QPageSize::A8},
+    {"A9", QPageSize::A9},           {"B0", QPageSize::B0},           {"B1", QPageSize::B1},
+    {"B2", QPageSize::B2},           {"B3", QPageSize::B3},           {"B4", QPageSize::B4},
+    {"B5", QPageSize::B5},           {"B6", QPageSize::B6},           {"B7", QPageSize::B7},
+    {"B8", QPageSize::B8},           {"B9", QPageSize::B9},           {"C5E", QPageSize::C5E},
+    {"Comm10E", QPageSize::Comm10E}, {"DLE", QPageSize::DLE},         {"Folio", QPageSize::Folio},
+    {"Ledger", QPageSize::Ledger},   {"Tabloid", QPageSize::Tabloid},
 };
 
 QString fatalText()
 {
     return QCoreApplication::translate(
-        "Gq_Application",
-        "This application has discovered an exceptional condition from which it cannot recover.");
+        "Gq_Application", "This application has discovered an exceptional condition from which it cannot recover.");
 }
 
 void issueFatal(const QString& text)

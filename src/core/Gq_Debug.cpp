@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Debug.h"
 
 bool Gq_Debug::lassert(const char*, int, const char*)

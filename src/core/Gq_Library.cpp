@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Library.h"
 
 Gq_Library::Gq_Library(const QString& fileName)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_LibraryHooks.h"
 
 namespace Gq_LibraryHooks {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_RecentFileList.h"
 
 #include <Port/FileName.h>
@@ -59,15 +60,9 @@ public:
         matchKeys.insert(matchKeyOf(normalized));
     }
 
-    void removeFirst()
-    {
-        matchKeys.remove(matchKeyOf(files.takeFirst()));
-    }
+    void removeFirst() { matchKeys.remove(matchKeyOf(files.takeFirst())); }
 
-    void removeLast()
-    {
-        matchKeys.remove(matchKeyOf(files.takeLast()));
-    }
+    void removeLast() { matchKeys.remove(matchKeyOf(files.takeLast())); }
 
     QStringList files;
     QSet<QString> matchKeys;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Settings.h"
 
 #include "Gq_Application.h"
@@ -110,8 +111,7 @@ bool saveSharedSettings()
     if (!shared.saveFailureReported) {
         shared.saveFailureReported = true;
         Port_MsgManData::createObject("GuiUtilities", __FILE__, __LINE__, "")
-            .issueError(1, "The settings could not be saved to the file %s.",
-                        qPrintable(shared.settings->fileName()));
+            .issueError(1, "The settings could not be saved to the file %s.", qPrintable(shared.settings->fileName()));
     }
     return false;
 }
@@ -326,8 +326,8 @@ QSettings& Gq_SettingsPrivate::settings() const
 const QString& Gq_SettingsPrivate::storePath() const
 {
     const unsigned long versionChanges = Port::Version::changeCount();
-    const bool sameAppName =
-        cachedForAppName.isSharedWith(parameters.appName) || cachedForAppName == parameters.appName;
+    const bool sameAppName = cachedForAppName.isSharedWith(parameters.appName)
+        || cachedForAppName == parameters.appName;
     if (!hasCachedStorePath || !sameAppName || cachedForVersionChanges != versionChanges) {
         cachedStorePath = makeStorePath();
         cachedKeyPrefix = cachedStorePath + QLatin1Char('/');
@@ -644,9 +644,8 @@ bool Gq_Settings::writeEntry(const QString& key, const Gq_RecentFileList& list)
 Gq_RecentFileList Gq_Settings::readRecentFileListEntry(const QString& key, bool* ok) const
 {
     QStringList names = entryList(key);
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return trailingNumber(a) < trailingNumber(b);
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return trailingNumber(a) < trailingNumber(b); });
 
     Gq_RecentFileList list;
     for (const QString& name : std::as_const(names)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_SplashScreen.h"
 
 #include "Gq_Application.h"
@@ -119,9 +120,8 @@ QString Gq_SplashScreen::informationText() const
 
     return QStringLiteral("<p><big><font color=black>") + tr("Release Version: ")
         + orUnknown(releaseVersion).toHtmlEscaped() + QStringLiteral("</font><br><nobr><font color=black>")
-        + tr("Application Version: ") + orUnknown(appVersion).toHtmlEscaped()
-        + QStringLiteral("</font></nobr></big>") + QStringLiteral("<br><nobr><font color=black>") + notice
-        + QStringLiteral("</font></nobr>");
+        + tr("Application Version: ") + orUnknown(appVersion).toHtmlEscaped() + QStringLiteral("</font></nobr></big>")
+        + QStringLiteral("<br><nobr><font color=black>") + notice + QStringLiteral("</font></nobr>");
 }
 
 void Gq_SplashScreen::drawContents(QPainter* painter)

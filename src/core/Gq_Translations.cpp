@@ -14,8 +14,7 @@ namespace {
 const char* const libraryTranslationsFolder = ":/gq/translations";
 
 // Loads "<base>_<language>.qm" from the folder for the best match of the locale's UI languages.
-bool installTranslator(QCoreApplication& application, const QLocale& locale, const QString& base,
-                       const QString& folder)
+bool installTranslator(QCoreApplication& application, const QLocale& locale, const QString& base, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
     if (translator->load(locale, base, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_AboutDialog.h"
 
 #include "Gq_Application.h"
+#include "Gq_DialogForm_p.h"
 #include "Gq_Settings.h"
 #include "core/Gq_LibraryHooks.h"
-#include "Gq_DialogForm_p.h"
 #include "ui_Gq_AboutDialogUi.h"
 
 #include <Port/Port_Env.h>
@@ -70,9 +71,8 @@ public:
     QPixmap pixmap;
 };
 
-Gq_AboutDialog::Gq_AboutDialog(const QString& caption, const QString& text, const QPixmap* pixmap,
-                               QWidget* parent, Gq_Settings* settings, const char* name, bool modal,
-                               Qt::WindowFlags flags)
+Gq_AboutDialog::Gq_AboutDialog(const QString& caption, const QString& text, const QPixmap* pixmap, QWidget* parent,
+                               Gq_Settings* settings, const char* name, bool modal, Qt::WindowFlags flags)
     : Gq_Dialog(parent, settings, name ? name : "Gq_AboutDialog", modal, flags)
     , d(std::make_unique<Gq_AboutDialogPrivate>())
 {
@@ -102,8 +102,8 @@ QString Gq_AboutDialog::buildCaption(const QString& appName)
     return tr("About %1").arg(appName);
 }
 
-QString Gq_AboutDialog::buildText(const QString& appName, const QString& appVersion, bool showTitle,
-                                  bool showVersions, bool centerTitle, bool centerVersions)
+QString Gq_AboutDialog::buildText(const QString& appName, const QString& appVersion, bool showTitle, bool showVersions,
+                                  bool centerTitle, bool centerVersions)
 {
     const QString releaseVersion = textOrUnknown(QString::fromStdString(Port::Version::getValue("version")));
     const QString platform = QString::fromStdString(Port_Env::GetPlatformToken());
@@ -123,7 +123,7 @@ QString Gq_AboutDialog::buildText(const QString& appName, const QString& appVers
         if (centerVersions)
             text += QLatin1String("<center>");
         text += tr("Release Version") + QLatin1String(": ") + releaseVersion.toHtmlEscaped() + QLatin1String(" (")
-              + platform.toHtmlEscaped() + QLatin1String(")");
+            + platform.toHtmlEscaped() + QLatin1String(")");
         text += QLatin1String("<br>") + tr("Application Version") + QLatin1String(": ") + version.toHtmlEscaped();
         text += QLatin1String("<br>") + notice;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Dialog.h"
 
 #include "Gq_Application.h"
@@ -34,7 +35,7 @@ Qt::WindowFlags defaultFlags(Qt::WindowFlags flags)
     if (flags)
         return flags;
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-         | Qt::WindowCloseButtonHint;
+        | Qt::WindowCloseButtonHint;
 }
 
 } // namespace

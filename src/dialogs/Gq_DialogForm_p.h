@@ -11,7 +11,9 @@
  * @note GUI thread only.
  */
 template <class Form>
-class Gq_DialogForm : public QWidget, public Form
+class Gq_DialogForm
+    : public QWidget
+    , public Form
 {
     Q_DISABLE_COPY(Gq_DialogForm)
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_DontShowMeAgainDialog.h"
 
-#include "Gq_Settings.h"
 #include "Gq_DialogForm_p.h"
+#include "Gq_Settings.h"
 #include "ui_Gq_DontShowMeAgainDialogUi.h"
 
 #include <QCheckBox>
@@ -44,11 +45,11 @@ const char* dialogName(const char* name, const char* keyTail)
 
 } // namespace
 
-Gq_DontShowMeAgainDialog::Gq_DontShowMeAgainDialog(const char* keyTail, const QString& caption,
-                                                   const QString& text, QWidget* parent, Gq_Settings* settings,
-                                                   bool showMiddleButton, const QString& middleButtonText,
-                                                   bool middleButtonRejects, bool saveWhenRejected,
-                                                   const char* name, bool modal, Qt::WindowFlags flags)
+Gq_DontShowMeAgainDialog::Gq_DontShowMeAgainDialog(const char* keyTail, const QString& caption, const QString& text,
+                                                   QWidget* parent, Gq_Settings* settings, bool showMiddleButton,
+                                                   const QString& middleButtonText, bool middleButtonRejects,
+                                                   bool saveWhenRejected, const char* name, bool modal,
+                                                   Qt::WindowFlags flags)
     : Gq_Dialog(parent, settings, dialogName(name, keyTail), modal, flags)
 {
     setSaveAndRestorePlacementFlag(false);

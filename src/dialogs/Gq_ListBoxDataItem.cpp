@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ListBoxDataItem.h"
 
 #include "Gq_ListItemInsertion.h"
 
 #include <QListWidget>
 
-Gq_ListBoxDataItem::Gq_ListBoxDataItem(QListWidget* listBox, const QString& text, void* data,
-                                       QListWidgetItem* after)
+Gq_ListBoxDataItem::Gq_ListBoxDataItem(QListWidget* listBox, const QString& text, void* data, QListWidgetItem* after)
     : QListWidgetItem(text)
     , Gq_ListItemData(data)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ListItemData.h"
 
 Gq_ListItemData::Gq_ListItemData(void* data)

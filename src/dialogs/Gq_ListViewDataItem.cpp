@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ListViewDataItem.h"
 
 #include "Gq_ListItemInsertion.h"
 
 #include <QTreeWidget>
 
-Gq_ListViewDataItem::Gq_ListViewDataItem(QTreeWidget* listView, const QString& text, void* data,
-                                         QTreeWidgetItem* after)
+Gq_ListViewDataItem::Gq_ListViewDataItem(QTreeWidget* listView, const QString& text, void* data, QTreeWidgetItem* after)
     : QTreeWidgetItem()
     , Gq_ListItemData(data)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MessageBox.h"
 
 #include "Gq_Application.h"
@@ -50,8 +51,8 @@ void addCodedButton(QMessageBox* box, int code)
 
 // The box is made on the heap and watched: should its parent window be destroyed while it is shown, the box goes
 // with it, and a box on the stack would then be destroyed twice.
-int runCodedBox(QMessageBox::Icon icon, const QString& caption, const QString& text, Qt::TextFormat format,
-                int button0, int button1, int button2)
+int runCodedBox(QMessageBox::Icon icon, const QString& caption, const QString& text, Qt::TextFormat format, int button0,
+                int button1, int button2)
 {
     QPointer<Gq_MessageBox> box = new Gq_MessageBox(caption, text, icon, button0, button1, button2);
     box->setTextFormat(format);
@@ -71,8 +72,7 @@ int runTextBox(QMessageBox::Icon icon, const QString& text, Qt::TextFormat forma
     box->setTextFormat(format);
     // A missing middle button keeps the index of the last one, so that callers can test for it by position.
     std::array<QPushButton*, 3> buttons{};
-    buttons[0] = box->addButton(button0Text.isEmpty() ? Gq_MessageBox::tr("OK") : button0Text,
-                                QMessageBox::ActionRole);
+    buttons[0] = box->addButton(button0Text.isEmpty() ? Gq_MessageBox::tr("OK") : button0Text, QMessageBox::ActionRole);
     if (!button1Text.isEmpty())
         buttons[1] = box->addButton(button1Text, QMessageBox::ActionRole);
     if (!button2Text.isEmpty())
@@ -177,8 +177,7 @@ int Gq_MessageBox::information(const PlainText& text, const QString& button0Text
 int Gq_MessageBox::question(const QString& text, const QString& button0Text, const QString& button1Text,
                             const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Question, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
-                      escapeButton);
+    return runTextBox(Question, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton, escapeButton);
 }
 
 int Gq_MessageBox::question(const PlainText& text, const QString& button0Text, const QString& button1Text,
@@ -191,8 +190,7 @@ int Gq_MessageBox::question(const PlainText& text, const QString& button0Text, c
 int Gq_MessageBox::warning(const QString& text, const QString& button0Text, const QString& button1Text,
                            const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Warning, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
-                      escapeButton);
+    return runTextBox(Warning, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton, escapeButton);
 }
 
 int Gq_MessageBox::warning(const PlainText& text, const QString& button0Text, const QString& button1Text,
@@ -205,8 +203,7 @@ int Gq_MessageBox::warning(const PlainText& text, const QString& button0Text, co
 int Gq_MessageBox::critical(const QString& text, const QString& button0Text, const QString& button1Text,
                             const QString& button2Text, int defaultButton, int escapeButton)
 {
-    return runTextBox(Critical, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton,
-                      escapeButton);
+    return runTextBox(Critical, text, Qt::AutoText, button0Text, button1Text, button2Text, defaultButton, escapeButton);
 }
 
 int Gq_MessageBox::critical(const PlainText& text, const QString& button0Text, const QString& button1Text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_QueryDialog.h"
 
 #include "Gq_DialogForm_p.h"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_QueryListDialog.h"
 
+#include "Gq_DialogForm_p.h"
 #include "Gq_ListBoxDataItem.h"
 #include "Gq_ListItemData.h"
-#include "Gq_ListViewDataItem.h"
 #include "Gq_ListItemInsertion.h"
-#include "Gq_DialogForm_p.h"
+#include "Gq_ListViewDataItem.h"
 #include "ui_Gq_QueryListDialogUi.h"
 
 #include <QHeaderView>
@@ -77,7 +78,7 @@ namespace {
 
 // Keeps the entry after which the next one goes valid: when it leaves the list (deleted or taken out by the
 // program), the entry before it takes its place; when the list is emptied, the next entry starts it again.
-template<typename List, typename Item, typename EntryAt>
+template <typename List, typename Item, typename EntryAt>
 void followLastEntry(Gq_QueryListDialog* dialog, List* list, Item*& lastEntry, EntryAt entryAt)
 {
     QAbstractItemModel* model = list->model();

@@ -71,8 +71,8 @@ bool openDocumentFile(const QString& fileName)
         return false;
     if (application->openFile(fileName))
         return true;
-    Gq_MvFlowHelpers::warnPlain(QCoreApplication::translate("Gq_MvApplication", "'%1' could not be opened")
-                                    .arg(fileName));
+    Gq_MvFlowHelpers::warnPlain(
+        QCoreApplication::translate("Gq_MvApplication", "'%1' could not be opened").arg(fileName));
     return false;
 }
 
@@ -126,7 +126,8 @@ void Gq_MvApplication::addFactory(Gq_MvFactory* factory)
     commands->defineCommonWindowCmds();
     commands->defineCommonHelpCmds();
     if (d->factories.contains(factory))
-        qCWarning(gqDocviewLog, "%s added twice: its documents will be listed twice", factory->metaObject()->className());
+        qCWarning(gqDocviewLog, "%s added twice: its documents will be listed twice",
+                  factory->metaObject()->className());
     factory->ensureInitializedNow();
     d->factories.append(factory);
     Q_EMIT factoryAdded(factory);
@@ -394,8 +395,8 @@ void Gq_MvApplication::doExitPrimitive()
 {
     setExitingFlag(true);
     closeAllWindows();
-    const bool refused =
-        Gq_MvFrameLinks::mainFrameRefusedClose ? Gq_MvFrameLinks::mainFrameRefusedClose() : someWindowStayedOpen();
+    const bool refused = Gq_MvFrameLinks::mainFrameRefusedClose ? Gq_MvFrameLinks::mainFrameRefusedClose()
+                                                                : someWindowStayedOpen();
     if (refused)
         setExitingFlag(false);
 }

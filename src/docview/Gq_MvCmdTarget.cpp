@@ -322,11 +322,10 @@ void Gq_MvCmdTarget::issueMissingSlotError(const char* slot, const char* classNa
 }
 
 bool Gq_MvCmdTarget::commonCmdProperties(const char* name, QString& menuText, QString& statusLineText,
-                                         QString& toolTipText, QString& accelText, bool& hasIcon,
-                                         QString& iconName)
+                                         QString& toolTipText, QString& accelText, bool& hasIcon, QString& iconName)
 {
-    return Gq_StandardCommands::commonCmdProperties(name, menuText, statusLineText, toolTipText, accelText,
-                                                    hasIcon, iconName);
+    return Gq_StandardCommands::commonCmdProperties(name, menuText, statusLineText, toolTipText, accelText, hasIcon,
+                                                    iconName);
 }
 
 const char* Gq_MvCmdTarget::fileNewName()

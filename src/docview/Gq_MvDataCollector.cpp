@@ -10,7 +10,7 @@
 namespace {
 
 // The record at the index, or an empty record: reads out of range are not errors.
-template<typename Record>
+template <typename Record>
 Record recordAt(const std::vector<Record>& records, int index)
 {
     return index >= 0 && index < int(records.size()) ? records[size_t(index)] : Record();
@@ -22,7 +22,7 @@ QString allFilesFilter()
 }
 
 // The filters of records that carry a description and patterns, joined as the file dialog wants them.
-template<typename Record>
+template <typename Record>
 QString joinedFilters(const std::vector<Record>& records, bool addAllFiles, const QLatin1String& allFilesMark)
 {
     QStringList filters;
@@ -37,7 +37,7 @@ QString joinedFilters(const std::vector<Record>& records, bool addAllFiles, cons
     return filters.join(QLatin1String(";;"));
 }
 
-template<typename Record>
+template <typename Record>
 int indexUsingFilter(const std::vector<Record>& records, const QString& filter)
 {
     for (size_t i = 0; i < records.size(); ++i) {
@@ -47,7 +47,7 @@ int indexUsingFilter(const std::vector<Record>& records, const QString& filter)
     return -1;
 }
 
-template<typename Record>
+template <typename Record>
 int indexUsingFileName(const std::vector<Record>& records, const QString& fileName)
 {
     for (size_t i = 0; i < records.size(); ++i) {

@@ -276,8 +276,9 @@ void Gq_MvModel::deleteContents()
 
 bool Gq_MvModel::viewFrameWantsToClose(Gq_MvViewFrame* frame)
 {
-    const int viewsInFrame =
-        Gq_MvFrameLinks::frameViewCountOfModel ? Gq_MvFrameLinks::frameViewCountOfModel(frame, this) : 0;
+    const int viewsInFrame = Gq_MvFrameLinks::frameViewCountOfModel
+        ? Gq_MvFrameLinks::frameViewCountOfModel(frame, this)
+        : 0;
     if (getViewCount() > viewsInFrame)
         return true;
     return doCloseFileActions(false);
@@ -457,9 +458,10 @@ Gq_MvSaveFileAsChoice Gq_MvModel::getUsersSaveFileAsChoice(Gq_MvDataCollector& c
     const QString startName = getFileName().isEmpty() ? getTitle() : getFileName();
     QString selectedFilter;
     // Qt asks before it lets the user pick an existing file; that question is kept.
-    const QString fileName = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QString(), startName,
-        Gq_MvDataCollector::toFileDialogFilters(collector.getSaveFileAsDataFilters(false)), &selectedFilter);
+    const QString fileName = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), startName,
+                                                          Gq_MvDataCollector::toFileDialogFilters(
+                                                              collector.getSaveFileAsDataFilters(false)),
+                                                          &selectedFilter);
     if (fileName.isEmpty())
         return {};
     const int index = collector.getSaveFileAsDataIndexUsingFileName(fileName);
@@ -467,8 +469,8 @@ Gq_MvSaveFileAsChoice Gq_MvModel::getUsersSaveFileAsChoice(Gq_MvDataCollector& c
         const Gq_MvSaveFileAsData record = collector.getSaveFileAsData(index);
         return {record.extensions, record.defaultExtension, Gq_MvModelFileNames(fileName)};
     }
-    const int filterIndex =
-        collector.getSaveFileAsDataIndexUsingFilter(Gq_MvDataCollector::fromFileDialogFilter(selectedFilter));
+    const int filterIndex = collector.getSaveFileAsDataIndexUsingFilter(
+        Gq_MvDataCollector::fromFileDialogFilter(selectedFilter));
     return doUnsupportedSaveFileAsProcessing(collector, fileName, filterIndex);
 }
 
@@ -495,7 +497,8 @@ bool Gq_MvModel::getUsersReplaceFileChoice(const QString& fileName)
 {
     const QString question = tr("'%1' already exists. Do you want to replace it?").arg(fileName);
     return Gq_MessageBox::warning(Qt::convertFromPlainText(question, Qt::WhiteSpaceNormal), tr("&Yes"), tr("&No"),
-                                  QString(), 1, 1) == 0;
+                                  QString(), 1, 1)
+        == 0;
 }
 
 bool Gq_MvModel::doSaveFilePrimitive(const Gq_MvModelFileNames& fileNames)

@@ -103,8 +103,8 @@ void Gq_MvOpenFileIndex::refreshWaitingFiles()
     // The file may have been written since the name was given: it is then found by its canonical path too.
     const QList<Gq_MvModel*> waiting(m_waiting.cbegin(), m_waiting.cend());
     for (Gq_MvModel* model : waiting) {
-        const Gq_MvFlowHelpers::FileIdentity identity =
-            Gq_MvFlowHelpers::fileIdentityOf(m_entries.value(model).identity.fileName);
+        const Gq_MvFlowHelpers::FileIdentity identity = Gq_MvFlowHelpers::fileIdentityOf(
+            m_entries.value(model).identity.fileName);
         if (!identity.canonicalPath.isEmpty())
             update(model, identity);
     }

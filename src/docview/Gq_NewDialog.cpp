@@ -3,8 +3,7 @@
 
 #include <QListWidget>
 
-Gq_NewDialog::Gq_NewDialog(QWidget* parent, Gq_Settings* settings, const char* name, bool modal,
-                           Qt::WindowFlags flags)
+Gq_NewDialog::Gq_NewDialog(QWidget* parent, Gq_Settings* settings, const char* name, bool modal, Qt::WindowFlags flags)
     : Gq_QueryListDialog(ListBoxType, parent, settings, name ? name : "Gq_NewDialog", modal, flags)
 {
     setCaption(tr("New"));

@@ -30,8 +30,7 @@ QString configHome()
 
 QString dataHome()
 {
-    const QStringList folders =
-        absoluteFolders("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    const QStringList folders = absoluteFolders("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
     return folders.value(0);
 }
 

@@ -5,8 +5,7 @@
 #include "Gq_HelpManager.h"
 #include "Gq_SignalSlot.h"
 
-Gq_HelpFileNameTopic::Gq_HelpFileNameTopic(const QString& helpFile, const QString& topic, QObject* receiver,
-                                           int slotId)
+Gq_HelpFileNameTopic::Gq_HelpFileNameTopic(const QString& helpFile, const QString& topic, QObject* receiver, int slotId)
     : m_helpFile(helpFile)
     , m_topic(topic)
     , m_receiver(receiver)

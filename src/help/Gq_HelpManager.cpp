@@ -3,6 +3,7 @@
 
 #include "Gq_Application.h"
 #include "Gq_CmdManager.h"
+#include "Gq_HelpLog_p.h"
 #include "Gq_MessageBox.h"
 #include "Gq_QueryListDialog.h"
 #include "Gq_Settings.h"
@@ -13,7 +14,6 @@
 #include "help/Gq_ExternalLauncher.h"
 #include "help/Gq_HelpFileLocator.h"
 #include "help/Gq_HelpFileNameTopic.h"
-#include "Gq_HelpLog_p.h"
 #include "help/Gq_HelpMap.h"
 
 #include <Port/Version.h>
@@ -55,10 +55,10 @@ const QString pdfViewerSetting = QStringLiteral("PDFViewer");
 const QString solutionRecordLocaleSetting = QStringLiteral("SolutionRecordLocale");
 
 // Programs tried when neither the settings, the installation nor the desktop name one.
-const char* const fallbackBrowsers[] = {"xdg-open", "sensible-browser", "x-www-browser", "firefox-esr", "firefox",
-                                        "chromium"};
-const char* const fallbackPdfReaders[] = {"evince", "okular", "atril", "qpdfview", "zathura", "mupdf", "xpdf",
-                                          "xdg-open"};
+const char* const fallbackBrowsers[] = {"xdg-open",    "sensible-browser", "x-www-browser",
+                                        "firefox-esr", "firefox",          "chromium"};
+const char* const fallbackPdfReaders[] = {"evince",  "okular", "atril", "qpdfview",
+                                          "zathura", "mupdf",  "xpdf",  "xdg-open"};
 
 // The help settings live in the library's own store. It is opened for each use rather than kept: a store kept in
 // a static would outlive the application object it belongs to.
@@ -255,7 +255,7 @@ bool Gq_HelpManagerPrivate::openDocument(const Gq_HelpDocument& document)
         // Most readers take "guide.pdf#page=3" for a file name; the anchor goes when only the file exists.
         const QString withAnchor = absolute + anchor;
         return manager->runPDFReader(QFileInfo::exists(withAnchor) || !QFileInfo::exists(absolute) ? withAnchor
-                                                                                                      : absolute);
+                                                                                                   : absolute);
     }
     const QString folder = QFileInfo(absolute).absolutePath();
     if (!QDir(folder).entryList({QStringLiteral("*.hhc")}, QDir::Files).isEmpty())
@@ -357,8 +357,8 @@ bool Gq_HelpManager::showHelpTopic(const QString& helpFile, const QString& topic
     if (documents.size() == 1)
         return d->openDocument(documents.front());
     if (documents.empty()) {
-        Gq_MessageBox::information(
-            Qt::convertFromPlainText(tr("Help not found for [%1 %2]").arg(label, topic)), QMessageBox::Ok);
+        Gq_MessageBox::information(Qt::convertFromPlainText(tr("Help not found for [%1 %2]").arg(label, topic)),
+                                   QMessageBox::Ok);
         return false;
     }
 
@@ -487,11 +487,11 @@ bool Gq_HelpManager::runWebBrowser(const QString& url)
 {
     const QString address = trimmedAddress(url);
     if (!Gq_ExternalLauncher::isOpenableAddress(address)) {
-        Gq_MessageBox::warning(
-            Qt::convertFromPlainText(tr("Failed to launch Web Browser for URL %1.\n").arg(address)
-                                     + tr("An address must have a scheme (such as https:) or be an absolute "
-                                          "path.\n")),
-            QMessageBox::Ok);
+        Gq_MessageBox::warning(Qt::convertFromPlainText(
+                                   tr("Failed to launch Web Browser for URL %1.\n").arg(address)
+                                   + tr("An address must have a scheme (such as https:) or be an absolute "
+                                        "path.\n")),
+                               QMessageBox::Ok);
         return false;
     }
 
@@ -545,10 +545,10 @@ bool Gq_HelpManager::openWebBrowser(const QString& url)
 
 QString Gq_HelpManager::getPDFViewer()
 {
-    return firstCommandOf(this, {&Gq_HelpManager::getPDFViewerFromRegistry,
-                                 &Gq_HelpManager::getPDFViewerFromInstallation,
-                                 &Gq_HelpManager::getPDFViewerFromExtensionAssociation,
-                                 &Gq_HelpManager::getPDFViewerFromComputer});
+    return firstCommandOf(this,
+                          {&Gq_HelpManager::getPDFViewerFromRegistry, &Gq_HelpManager::getPDFViewerFromInstallation,
+                           &Gq_HelpManager::getPDFViewerFromExtensionAssociation,
+                           &Gq_HelpManager::getPDFViewerFromComputer});
 }
 
 QString Gq_HelpManager::getPDFViewerFromRegistry()
@@ -578,10 +578,10 @@ void Gq_HelpManager::writePDFViewerToRegistry(const QString& command)
 
 QString Gq_HelpManager::getWebBrowser()
 {
-    return firstCommandOf(this, {&Gq_HelpManager::getWebBrowserFromRegistry,
-                                 &Gq_HelpManager::getWebBrowserFromInstallation,
-                                 &Gq_HelpManager::getWebBrowserFromExtensionAssociation,
-                                 &Gq_HelpManager::getWebBrowserFromComputer});
+    return firstCommandOf(this,
+                          {&Gq_HelpManager::getWebBrowserFromRegistry, &Gq_HelpManager::getWebBrowserFromInstallation,
+                           &Gq_HelpManager::getWebBrowserFromExtensionAssociation,
+                           &Gq_HelpManager::getWebBrowserFromComputer});
 }
 
 QString Gq_HelpManager::getWebBrowserFromRegistry()
@@ -655,8 +655,8 @@ QString Gq_HelpManager::getTelvarUserForumUrl() const
     QByteArray product = QByteArray::fromStdString(Port::Version::getValue("product"));
     if (product.isEmpty())
         product = "Kip";
-    return GetRedirectUrl() + QStringLiteral("&topic=forum+") + QString::fromLatin1(QUrl::toPercentEncoding(
-                                                                    QString::fromUtf8(product)));
+    return GetRedirectUrl() + QStringLiteral("&topic=forum+")
+        + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(product)));
 }
 
 QString Gq_HelpManager::GetSolutionRecordLocale()
@@ -688,8 +688,8 @@ Port::StringBase<char> Gq_HelpManager::GetSolutionRecordUrl(const Port::StringBa
     std::string version = Port::Version::getValue("version");
     if (version.empty())
         version = "unknown";
-    QByteArray url = server.toLatin1() + "/cgi-bin/search/messages?E=" + percentEncodedMessage(version) + "&B="
-        + buildLabel + "&T=" + percentEncodedMessage(text);
+    QByteArray url = server.toLatin1() + "/cgi-bin/search/messages?E=" + percentEncodedMessage(version)
+        + "&B=" + buildLabel + "&T=" + percentEncodedMessage(text);
     if (url.size() > maxSolutionRecordUrlLength) {
         url.truncate(maxSolutionRecordUrlLength);
         // Never end inside an escape: "%" or "%X" would make the address malformed.
@@ -725,10 +725,10 @@ Port::StringBase<char> Gq_HelpManager::GetTranslationUrl(const Port::StringBase<
         major = 8;
         minor = 1;
     }
-    const QByteArray url = japaneseWebServer.toLatin1() + "/cgi-bin/message-translation?" + "message_class="
-        + QUrl::toPercentEncoding(QString::fromUtf8(messageClass)) + "&message_num="
-        + QUrl::toPercentEncoding(QString::fromUtf8(number)) + "&sw_ver=" + QByteArray::number(major) + '_'
-        + QByteArray::number(minor);
+    const QByteArray url = japaneseWebServer.toLatin1() + "/cgi-bin/message-translation?"
+        + "message_class=" + QUrl::toPercentEncoding(QString::fromUtf8(messageClass))
+        + "&message_num=" + QUrl::toPercentEncoding(QString::fromUtf8(number)) + "&sw_ver=" + QByteArray::number(major)
+        + '_' + QByteArray::number(minor);
     return Port::StringBase<char>(url.toStdString());
 }
 

@@ -346,16 +346,17 @@ Gq_HelpLookup Gq_HelpMap::findTopicFile(const QString& id) const
 Gq_HelpLookup Gq_HelpMap::findTopic(const QString& id) const
 {
     const QByteArray text = id.toUtf8();
-    return d->documentsOf(
-        d->firstEntry({lookupKey("", text), lookupKey(firstWordOf(text), topicNotFound), topicNotFound}), false);
+    return d->documentsOf(d->firstEntry(
+                              {lookupKey("", text), lookupKey(firstWordOf(text), topicNotFound), topicNotFound}),
+                          false);
 }
 
 Gq_HelpLookup Gq_HelpMap::findIndex(const QString& id) const
 {
     const QByteArray text = id.toUtf8();
-    return d->documentsOf(
-        d->firstEntry({lookupKey("index", text), lookupKey("", text), "index " + topicNotFound, topicNotFound}),
-        false);
+    return d->documentsOf(d->firstEntry(
+                              {lookupKey("index", text), lookupKey("", text), "index " + topicNotFound, topicNotFound}),
+                          false);
 }
 
 bool Gq_HelpMap::hasTopic(const QString& id) const

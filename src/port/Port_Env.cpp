@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/Port_Env.h>
 
 #include <Port/File.h>

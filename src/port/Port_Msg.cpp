@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/Port_Msg.h>
 
 #include <Port/StringBase.h>
@@ -245,8 +246,7 @@ Port_MsgManDefault::Port_MsgManDefault() = default;
 
 Port_MsgManDefault::~Port_MsgManDefault() = default;
 
-wchar_t** Port_MsgManDefault::msgFormat(int type, bool clean, int maxLineWidth, const wchar_t* text,
-                                        int* count) const
+wchar_t** Port_MsgManDefault::msgFormat(int type, bool clean, int maxLineWidth, const wchar_t* text, int* count) const
 {
     if (!count)
         return nullptr;
@@ -380,8 +380,7 @@ bool Port_MsgDispatcher::isDefaultOutputEnabled()
     return dispatcher().defaultOutputEnabled;
 }
 
-Port_MsgManData Port_MsgManData::createObject(const char* module, const char* source, int line,
-                                              const char* revision)
+Port_MsgManData Port_MsgManData::createObject(const char* module, const char* source, int line, const char* revision)
 {
     Port_MsgManData data;
     data.m_module = module ? module : "";
@@ -399,13 +398,13 @@ void Port_MsgManData::issue(int type, int code, const char* format, std::va_list
     Port_MsgDispatcher::dispatch(type, fromUtf8(text).c_str());
 }
 
-#define PORT_MSG_ISSUE(function, type)                                                                       \
-    void Port_MsgManData::function(int code, const char* format, ...) const                                  \
-    {                                                                                                        \
-        std::va_list args;                                                                                   \
-        va_start(args, format);                                                                              \
-        issue(type, code, format, args);                                                                     \
-        va_end(args);                                                                                        \
+#define PORT_MSG_ISSUE(function, type)                                                                                 \
+    void Port_MsgManData::function(int code, const char* format, ...) const                                            \
+    {                                                                                                                  \
+        std::va_list args;                                                                                             \
+        va_start(args, format);                                                                                        \
+        issue(type, code, format, args);                                                                               \
+        va_end(args);                                                                                                  \
     }
 
 PORT_MSG_ISSUE(issueInfo, Port_MsgInfo)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/TelvarPath.h>
 
 #include <Port/Port_Env.h>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/Version.h>
 
 #include <Port/File.h>
 #include <Port/TelvarPath.h>
 
-#include <map>
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace Port {

@@ -168,8 +168,10 @@ Gq_BigTable::Gq_BigTable(QWidget* parent, const char* name)
 Gq_BigTable::~Gq_BigTable()
 {
     if (d->releaseRowDataMode && !d->rows.empty())
-        qCWarning(gqTablesLog, "Gq_BigTable: destroyed with %zu rows in release row data mode; call setNumRows(0) "
-                            "first to release them", d->rows.size());
+        qCWarning(gqTablesLog,
+                  "Gq_BigTable: destroyed with %zu rows in release row data mode; call setNumRows(0) "
+                  "first to release them",
+                  d->rows.size());
     for (Gq_BigTableColumnItem* columnItem : d->columnItems)
         delete columnItem;
     d->columnItems.clear();
@@ -343,8 +345,9 @@ void Gq_BigTable::setColumnItem(int col, Gq_BigTableColumnItem* item)
     if (item == slot)
         return;
     // Each item belongs to one column of one table, or it would be deleted twice.
-    if (item && (item->getTable() != this
-                 || std::find(d->columnItems.begin(), d->columnItems.end(), item) != d->columnItems.end())) {
+    if (item
+        && (item->getTable() != this
+            || std::find(d->columnItems.begin(), d->columnItems.end(), item) != d->columnItems.end())) {
         qCWarning(gqTablesLog, "Gq_BigTable::setColumnItem: the item belongs to another column or table; ignored");
         return;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The big table's column items: the abstract base and the text/pixmap, check and combo columns.
-#include "Gq_BigTableCheckColumnItem.h"
 #include "Gq_BigTableColumnItem.h"
+#include "Gq_BigTableCheckColumnItem.h"
 #include "Gq_BigTableComboColumnItem.h"
 #include "Gq_BigTableTextPixmapColumnItem.h"
 
@@ -156,8 +156,8 @@ void Gq_BigTableTextPixmapColumnItem::paintCell(QPainter* painter, int row, int 
         const QPixmap pixmap = qvariant_cast<QPixmap>(pixmapValue);
         if (!pixmap.isNull()) {
             const QRect area(0, (h - pixmap.height()) / 2, pixmap.width(), pixmap.height());
-            const QColor background =
-                qvariant_cast<QColor>(table->getAuxiliaryData(row, col, getPixmapBackgroundColorAuxName()));
+            const QColor background = qvariant_cast<QColor>(
+                table->getAuxiliaryData(row, col, getPixmapBackgroundColorAuxName()));
             if (background.isValid())
                 painter->fillRect(area, background);
             painter->drawPixmap(area.topLeft(), pixmap);
@@ -374,8 +374,8 @@ void Gq_BigTableComboColumnItem::prepareComboBox(int row, int col, QComboBox* co
             opt.initFrom(comboBox);
             opt.rect = QRect(QPoint(0, 0), cell.size());
             opt.editable = true;
-            const QRect arrow =
-                comboBox->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, comboBox);
+            const QRect arrow = comboBox->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow,
+                                                                  comboBox);
             popup = arrow.contains(inCell(getTable(), row, col, point));
         }
         if (popup)

@@ -195,8 +195,7 @@ void Gq_BigTableImp::contentsMousePressEvent(QMouseEvent* event)
 
 void Gq_BigTableImp::contentsMouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_owner->isDragSelectEnabled() && dragEnabled() && event->buttons() != Qt::NoButton
-        && !hasDragStartCell()) {
+    if (!m_owner->isDragSelectEnabled() && dragEnabled() && event->buttons() != Qt::NoButton && !hasDragStartCell()) {
         const QPoint cell = nearestCell(event->position().toPoint());
         if (cell.y() >= 0)
             setDragStartCell(cell.y(), cell.x(), m_lastPressPos);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
-#include "Gq_BigTablePortStringSortComparator.h"
 #include "Gq_BigTableSortComparator.h"
+#include "Gq_BigTablePortStringSortComparator.h"
 
 #include "Gq_BigTable.h"
 

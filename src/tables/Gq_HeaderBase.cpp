@@ -17,7 +17,6 @@
 
 bool qt_Gq_Header_label_return_null_strings = false;
 
-
 namespace {
 
 // Sections never shrink below this while stretching, so that every one stays grabbable.
@@ -31,7 +30,8 @@ int clampToInt(qint64 value)
 }
 
 // A flag that holds for every section except the listed ones.
-struct SectionFlag {
+struct SectionFlag
+{
     bool byDefault = true;
     QSet<int> exceptions;
 
@@ -58,7 +58,7 @@ struct SectionFlag {
     }
 };
 
-template<typename T>
+template <typename T>
 void removeFromHash(QHash<int, T>& hash, int section)
 {
     QHash<int, T> shifted;
@@ -443,10 +443,10 @@ void Gq_HeaderBase::paintSection(QPainter* painter, int index, const QRect& rect
     if (index == d->focusIndex && hasFocus())
         opt.state |= QStyle::State_HasFocus;
     const int n = count();
-    opt.position = n == 1                ? QStyleOptionHeader::OnlyOneSection
-                   : index == 0         ? QStyleOptionHeader::Beginning
-                   : index == n - 1     ? QStyleOptionHeader::End
-                                        : QStyleOptionHeader::Middle;
+    opt.position = n == 1 ? QStyleOptionHeader::OnlyOneSection
+        : index == 0      ? QStyleOptionHeader::Beginning
+        : index == n - 1  ? QStyleOptionHeader::End
+                          : QStyleOptionHeader::Middle;
     if (section == d->sortSection)
         opt.sortIndicator = d->sortAscending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
     style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
@@ -776,8 +776,9 @@ QSize Gq_HeaderBase::sizeHint() const
         d->labelExtent = extent;
     }
     const int total = headerWidth();
-    QSize size = d->horizontal() ? QSize(total, d->labelExtent)
-                                 : QSize(qMax(fontMetrics().horizontalAdvance(QLatin1Char(' ')), d->labelExtent), total);
+    QSize size = d->horizontal()
+        ? QSize(total, d->labelExtent)
+        : QSize(qMax(fontMetrics().horizontalAdvance(QLatin1Char(' ')), d->labelExtent), total);
     return size.expandedTo(QSize(0, 0));
 }
 
@@ -870,7 +871,7 @@ void Gq_HeaderBase::paintEvent(QPaintEvent* event)
     }
     if (d->markedBoundary >= 0) {
         const qint64 pos = (d->markedBoundary >= n ? d->store.total() : d->store.positionOfIndex(d->markedBoundary))
-                           - d->offset;
+            - d->offset;
         const int at = clampToInt(pos);
         painter.fillRect(d->horizontal() ? QRect(at - 1, 0, 2, height()) : QRect(0, at - 1, width(), 2),
                          palette().color(QPalette::Text));

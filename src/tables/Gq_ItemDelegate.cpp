@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
-#include "Gq_IAbstractItemDelegate.h"
 #include "Gq_ItemDelegate.h"
+#include "Gq_IAbstractItemDelegate.h"
 
 #include "Gq_IAbstractItemModel.h"
 #include "Gq_TablesLog_p.h"
@@ -17,7 +17,8 @@ namespace {
 const QString ellipsis = QStringLiteral("...");
 
 // Shared pixmaps exist only while the application does: made on first use, dropped at its end.
-struct SharedPixmaps {
+struct SharedPixmaps
+{
     QPixmap swatch;
     QPixmap checked;
     QPixmap unchecked;
@@ -149,8 +150,7 @@ void Gq_ItemDelegate::releaseEditor(QWidget* editor)
     editor->deleteLater();
 }
 
-void Gq_ItemDelegate::setEditorData(QWidget* editor, const Gq_IAbstractItemModel* model,
-                                    const QModelIndex& index) const
+void Gq_ItemDelegate::setEditorData(QWidget* editor, const Gq_IAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* edit = qobject_cast<QLineEdit*>(editor);
     if (!edit || !model)
@@ -230,8 +230,8 @@ void Gq_ItemDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem&
     painter->setFont(option.font);
     const QFontMetrics metrics(option.font);
     const QString shown = metrics.horizontalAdvance(text) > rect.width()
-                              ? ellipsisText(metrics, rect.width(), int(option.displayAlignment), text)
-                              : text;
+        ? ellipsisText(metrics, rect.width(), int(option.displayAlignment), text)
+        : text;
     painter->drawText(rect, int(option.displayAlignment), shown);
     painter->setPen(oldPen);
     painter->setFont(oldFont);
@@ -254,8 +254,8 @@ void Gq_ItemDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& o
     option.fillStyleOption(&focus);
     focus.rect = rect.adjusted(-1, -1, 1, 1);
     focus.state |= QStyle::State_KeyboardFocusChange;
-    focus.backgroundColor =
-        option.palette.color((option.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+    focus.backgroundColor = option.palette.color((option.state & QStyle::State_Selected) ? QPalette::Highlight
+                                                                                         : QPalette::Window);
     QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter);
 }
 
@@ -305,8 +305,9 @@ QPixmap Gq_ItemDelegate::decoration(const QStyleOptionViewItem& option, const QV
     }
     case QMetaType::QIcon: {
         const QIcon icon = qvariant_cast<QIcon>(value);
-        const QStyle::PixelMetric metric =
-            option.decorationSize == Gq::QStyleOptionViewItem::Large ? QStyle::PM_LargeIconSize : QStyle::PM_SmallIconSize;
+        const QStyle::PixelMetric metric = option.decorationSize == Gq::QStyleOptionViewItem::Large
+            ? QStyle::PM_LargeIconSize
+            : QStyle::PM_SmallIconSize;
         const int size = QApplication::style()->pixelMetric(metric);
         const QIcon::Mode mode = (option.state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
         const QIcon::State state = (option.state & QStyle::State_Active) ? QIcon::On : QIcon::Off;
@@ -321,8 +322,7 @@ QPixmap Gq_ItemDelegate::decoration(const QStyleOptionViewItem& option, const QV
     }
 }
 
-void Gq_ItemDelegate::doLayout(const QStyleOptionViewItem& option, QRect* pixmapRect, QRect* textRect,
-                               bool hint) const
+void Gq_ItemDelegate::doLayout(const QStyleOptionViewItem& option, QRect* pixmapRect, QRect* textRect, bool hint) const
 {
     if (!pixmapRect || !textRect)
         return;
@@ -366,8 +366,9 @@ void Gq_ItemDelegate::doLayout(const QStyleOptionViewItem& option, QRect* pixmap
         *pixmapRect = decorationPart;
         *textRect = textPart;
     } else {
-        *pixmapRect = pm.isEmpty() ? QRect() : doAlignment(decorationPart, int(option.decorationAlignment),
-                                                           QRect(QPoint(0, 0), pm));
+        *pixmapRect = pm.isEmpty()
+            ? QRect()
+            : doAlignment(decorationPart, int(option.decorationAlignment), QRect(QPoint(0, 0), pm));
         *textRect = textPart;
     }
 }

@@ -47,7 +47,7 @@ int sectionOf(const std::pair<const int, int>& entry)
 }
 
 // Drops the entries for sections at or beyond n from a set or map keyed by section.
-template<typename Container>
+template <typename Container>
 void eraseFrom(Container& container, int n)
 {
     for (auto it = container.begin(); it != container.end();) {
@@ -107,7 +107,7 @@ public:
     }
 
     // Calls f for every range that covers a row in [firstRow, lastRow] until f returns true.
-    template<typename F>
+    template <typename F>
     bool anyInBand(int firstRow, int lastRow, F f) const
     {
         auto it = std::upper_bound(m_entries.begin(), m_entries.end(), lastRow,
@@ -126,7 +126,8 @@ private:
     std::vector<int> m_maxBottom;
 };
 
-struct PlacedWidget {
+struct PlacedWidget
+{
     QPointer<QWidget> widget;
     int row;
     int col;
@@ -391,8 +392,7 @@ void Gq_QTablePrivate::exchangeCells(int row1, int col1, int row2, int col2)
     }
 }
 
-void Gq_QTablePrivate::exchangeSections(Gq_QTableHeader* header, std::unordered_map<int, int>& hidden, int s1,
-                                        int s2)
+void Gq_QTablePrivate::exchangeSections(Gq_QTableHeader* header, std::unordered_map<int, int>& hidden, int s1, int s2)
 {
     header->swapSectionData(s1, s2);
     header->swapStretch(s1, s2);
@@ -795,8 +795,7 @@ QColor Gq_QTable::gridColor() const
     return QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, this)));
 }
 
-void Gq_QTable::paintCell(QPainter* painter, int row, int col, const QRect& cr, bool selected,
-                          const QPalette& palette)
+void Gq_QTable::paintCell(QPainter* painter, int row, int col, const QRect& cr, bool selected, const QPalette& palette)
 {
     const int w = cr.width();
     const int h = cr.height();
@@ -1315,8 +1314,8 @@ void Gq_QTable::swapColumns(int col1, int col2, bool swapHeader)
 
 void Gq_QTable::swapCells(int row1, int col1, int row2, int col2)
 {
-    if (row1 < 0 || row2 < 0 || col1 < 0 || col2 < 0 || row1 >= numRows() || row2 >= numRows()
-        || col1 >= numCols() || col2 >= numCols())
+    if (row1 < 0 || row2 < 0 || col1 < 0 || col2 < 0 || row1 >= numRows() || row2 >= numRows() || col1 >= numCols()
+        || col2 >= numCols())
         return;
     d->exchangeCells(row1, col1, row2, col2);
     updateCell(row1, col1);
@@ -2068,8 +2067,7 @@ void Gq_QTable::contentsContextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Keyboard) {
         const QRect cr = cellGeometry(d->curRow, d->curCol);
-        Q_EMIT contextMenuRequested(d->curRow, d->curCol,
-                                    viewport()->mapToGlobal(contentsToViewport(cr.center())));
+        Q_EMIT contextMenuRequested(d->curRow, d->curCol, viewport()->mapToGlobal(contentsToViewport(cr.center())));
     } else {
         Q_EMIT contextMenuRequested(rowAt(event->pos().y()), columnAt(event->pos().x()), event->globalPos());
     }
@@ -2372,8 +2370,8 @@ void Gq_QTable::updateGeometriesSlot()
             continue;
         const QRect cr = cellGeometry(w.row, w.col);
         const qint64 y = rowPosition(w.row) - contentsY();
-        w.widget->setGeometry(QRect(cr.x() - contentsX(), int(qBound(qint64(-1000000), qint64(y), qint64(1000000))), cr.width(),
-                                    cr.height()));
+        w.widget->setGeometry(QRect(cr.x() - contentsX(), int(qBound(qint64(-1000000), qint64(y), qint64(1000000))),
+                                    cr.width(), cr.height()));
     }
     layoutMargins();
 }

@@ -157,8 +157,7 @@ void Gq_QTableHeader::doAutoScroll()
         d->autoScrollTimer->stop();
         return;
     }
-    QScrollBar* bar = orientation() == Qt::Horizontal ? d->table->horizontalScrollBar()
-                                                      : d->table->verticalScrollBar();
+    QScrollBar* bar = orientation() == Qt::Horizontal ? d->table->horizontalScrollBar() : d->table->verticalScrollBar();
     bar->setValue(bar->value() + d->autoScrollDirection * autoScrollStep);
 }
 
@@ -222,7 +221,8 @@ void Gq_QTableHeader::markLine(int index)
     const bool vertical = orientation() == Qt::Vertical;
     const qint64 pos = (index >= count() ? totalSize() : sectionPosition(mapToSection(index))) - offset();
     QWidget* viewport = d->table->viewport();
-    const int at = int(qBound(qint64(-10), qint64(pos), qint64(vertical ? viewport->height() + 10 : viewport->width() + 10)));
+    const int at = int(
+        qBound(qint64(-10), qint64(pos), qint64(vertical ? viewport->height() + 10 : viewport->width() + 10)));
     if (vertical) {
         d->line1->setGeometry(0, at - 1, viewport->width(), 1);
         d->line2->setGeometry(0, at, viewport->width(), 1);

@@ -31,8 +31,8 @@ void Gq_QTableSelection::expandTo(int row, int col)
 bool Gq_QTableSelection::operator==(const Gq_QTableSelection& other) const
 {
     return m_active == other.m_active && m_anchorRow == other.m_anchorRow && m_anchorCol == other.m_anchorCol
-           && m_topRow == other.m_topRow && m_leftCol == other.m_leftCol && m_bottomRow == other.m_bottomRow
-           && m_rightCol == other.m_rightCol;
+        && m_topRow == other.m_topRow && m_leftCol == other.m_leftCol && m_bottomRow == other.m_bottomRow
+        && m_rightCol == other.m_rightCol;
 }
 
 bool Gq_QTableSelection::isEmpty() const

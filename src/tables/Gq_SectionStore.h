@@ -45,10 +45,11 @@ public:
     size_t differingSizes() const { return m_sizes.size(); }
 
 private:
-    struct Run {
+    struct Run
+    {
         int index;
         int size;
-        qint64 start;      // position of the section at `index`
+        qint64 start; // position of the section at `index`
         qint64 deltaBefore; // sum of (size - default) over the runs before this one
     };
     void ensureRuns() const;

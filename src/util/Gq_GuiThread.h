@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 // The identity of the GUI thread, taken when the library is loaded. The library is loaded by the thread that

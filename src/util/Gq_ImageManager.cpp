@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ImageManager.h"
 
 #include <Port/FileName.h>
@@ -20,7 +21,7 @@ namespace {
 bool isPlainImageName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String(".."));
+        && !name.contains(QLatin1String(".."));
 }
 
 const char* formatOfFile(const std::string& fileName)

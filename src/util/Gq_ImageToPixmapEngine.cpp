@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ImageToPixmapEngine.h"
 
 #include "Gq_ImageManager.h"
@@ -120,7 +121,7 @@ void Gq_ImageToPixmapEngine::paint(QPainter* painter, const QRect& rect, QIcon::
     if (made.isNull())
         return;
     const QPoint topLeft = rect.topLeft()
-                           + QPoint((rect.width() - made.width()) / 2, (rect.height() - made.height()) / 2);
+        + QPoint((rect.width() - made.width()) / 2, (rect.height() - made.height()) / 2);
     painter->drawPixmap(topLeft, made);
 }
 
@@ -208,8 +209,7 @@ QPixmap Gq_ImageToPixmapEngine::createPixmap(Gq_IconFactory::Size size, QIcon::M
 // What an icon without a pixmap of its own shows: a normal pixmap of the on state falls back to the off
 // state and one of a size to the variant of the other size; the other modes are derived from the normal
 // pixmap by the style.
-QPixmap Gq_ImageToPixmapEngine::createMissingPixmap(Gq_IconFactory::Size size, QIcon::Mode mode,
-                                                    QIcon::State state)
+QPixmap Gq_ImageToPixmapEngine::createMissingPixmap(Gq_IconFactory::Size size, QIcon::Mode mode, QIcon::State state)
 {
     if (mode != QIcon::Normal)
         return generatedByStyle(mode, createPixmap(size, QIcon::Normal, state));

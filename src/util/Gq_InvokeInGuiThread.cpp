@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_InvokeInGuiThread.h"
 
 #include "Gq_GuiThread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_InvokeSlotInGui.h"
 
 #include "Gq_GuiThread.h"
@@ -100,8 +101,9 @@ int slotIndexOf(const QMetaObject* metaObject, const QByteArray& spelling)
     if (index >= 0 && metaObject->method(index).methodType() != QMetaMethod::Slot)
         index = -1;
     if (index >= 0 && metaObject->method(index).parameterCount() != 0) {
-        qCWarning(lcInvoke, "Gq_InvokeInGuiThread: %s::%s takes arguments, but the call has none to pass; it is "
-                            "not called",
+        qCWarning(lcInvoke,
+                  "Gq_InvokeInGuiThread: %s::%s takes arguments, but the call has none to pass; it is "
+                  "not called",
                   metaObject->className(), signature.constData());
         index = -1;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Not part of the library's API: the slot calls behind Gq_InvokeInGuiThread::invokeInGuiThread().
 #pragma once
 

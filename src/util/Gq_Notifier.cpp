@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Notifier.h"
 
 #include "Gq_Initializable.h"
@@ -221,7 +222,11 @@ void Gq_NotifierPrivate::runInitialize(Gq_Initializable* object)
     // Counted for as long as initialize() runs, however it ends.
     struct Running
     {
-        explicit Running(int& depth) : depth(depth) { ++depth; }
+        explicit Running(int& depth)
+            : depth(depth)
+        {
+            ++depth;
+        }
         ~Running() { --depth; }
         int& depth;
     };

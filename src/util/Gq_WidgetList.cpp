@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_WidgetList.h"
 
 #include <QHash>
@@ -181,8 +182,10 @@ void Gq_WidgetList::insert(QWidget* widget, bool atFront)
     if (widget == nullptr)
         return;
     if (!d->watches.contains(widget)) {
-        d->watches.insert(widget, {widget, connect(widget, &QObject::destroyed, this,
-                                                   &Gq_WidgetList::onWidgetDestroyed, Qt::UniqueConnection)});
+        d->watches.insert(widget,
+                          {widget,
+                           connect(widget, &QObject::destroyed, this, &Gq_WidgetList::onWidgetDestroyed,
+                                   Qt::UniqueConnection)});
     }
     if (atFront)
         d->widgets.prepend(widget);

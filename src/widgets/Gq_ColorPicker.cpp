@@ -59,12 +59,12 @@ const struct
     Qt::GlobalColor color;
     const char* name;
 } palette17[] = {
-    {Qt::black, "black"},         {Qt::white, "white"},       {Qt::red, "red"},
-    {Qt::darkRed, "darkRed"},     {Qt::green, "green"},       {Qt::darkGreen, "darkGreen"},
-    {Qt::blue, "blue"},           {Qt::darkBlue, "darkBlue"}, {Qt::cyan, "cyan"},
-    {Qt::darkCyan, "darkCyan"},   {Qt::magenta, "magenta"},   {Qt::darkMagenta, "darkMagenta"},
-    {Qt::yellow, "yellow"},       {Qt::darkYellow, "darkYellow"}, {Qt::gray, "gray"},
-    {Qt::darkGray, "darkGray"},   {Qt::lightGray, "lightGray"},
+    {Qt::black, "black"},       {Qt::white, "white"},           {Qt::red, "red"},
+    {Qt::darkRed, "darkRed"},   {Qt::green, "green"},           {Qt::darkGreen, "darkGreen"},
+    {Qt::blue, "blue"},         {Qt::darkBlue, "darkBlue"},     {Qt::cyan, "cyan"},
+    {Qt::darkCyan, "darkCyan"}, {Qt::magenta, "magenta"},       {Qt::darkMagenta, "darkMagenta"},
+    {Qt::yellow, "yellow"},     {Qt::darkYellow, "darkYellow"}, {Qt::gray, "gray"},
+    {Qt::darkGray, "darkGray"}, {Qt::lightGray, "lightGray"},
 };
 
 // The custom colours of the process, and what was last read from or written to the settings.

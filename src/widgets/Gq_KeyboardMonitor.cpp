@@ -352,8 +352,8 @@ public:
     // ancestor of the widget that saw it before.
     bool isFurtherDelivery(const QKeyEvent* event, QObject* receiver)
     {
-        const bool further = event == lastEvent && event->type() == lastType && event->key() == lastKey &&
-                             isStrictAncestor(receiver, lastReceiver.data());
+        const bool further = event == lastEvent && event->type() == lastType && event->key() == lastKey
+            && isStrictAncestor(receiver, lastReceiver.data());
         lastEvent = event;
         lastType = event->type();
         lastKey = event->key();

@@ -38,9 +38,9 @@ public Q_SLOTS:
         }
         qCWarning(gqWidgetsLog, "No web browser is available for %s", qUtf8Printable(url));
         // The address is outside data: shown as written, never as markup.
-        Gq_MessageBox::warning(
-            Qt::convertFromPlainText(Gq_LinkLabel::tr("No web browser is available to open %1.").arg(url)),
-            QMessageBox::Ok);
+        Gq_MessageBox::warning(Qt::convertFromPlainText(
+                                   Gq_LinkLabel::tr("No web browser is available to open %1.").arg(url)),
+                               QMessageBox::Ok);
     }
     void SetLinkUrl(const QString& address) { url = address; }
     QString GetLinkUrl() { return url; }

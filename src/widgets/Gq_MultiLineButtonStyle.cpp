@@ -25,8 +25,8 @@ QRect Gq_MultiLineButtonStyle::subElementRect(SubElement element, const QStyleOp
                                               const QWidget* widget) const
 {
     QRect rect = QProxyStyle::subElementRect(element, option, widget);
-    if (m_indicatorAlignment == 0 && option &&
-        (element == SE_CheckBoxIndicator || element == SE_RadioButtonIndicator)) {
+    if (m_indicatorAlignment == 0 && option
+        && (element == SE_CheckBoxIndicator || element == SE_RadioButtonIndicator)) {
         // Beside the first line of the label.
         rect.moveTop(option->rect.top() + qMax(0, (option->fontMetrics.height() - rect.height()) / 2));
     }

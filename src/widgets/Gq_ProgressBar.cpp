@@ -149,9 +149,7 @@ void Gq_ProgressBar::tick()
         style.darken = false;
     else if (lum < darkestPulse)
         style.darken = true;
-    const auto pulsed = [&] {
-        return style.darken ? current.darker(pulseFactor) : current.lighter(pulseFactor);
-    };
+    const auto pulsed = [&] { return style.darken ? current.darker(pulseFactor) : current.lighter(pulseFactor); };
     QColor next = pulsed();
     const int nextLum = luminance(next);
     if (nextLum < darkestPulse || nextLum > lightestPulse) {

@@ -19,8 +19,8 @@ Qt::WindowFlags dialogFlags(Qt::WindowFlags flags)
 {
     if (flags != Qt::WindowFlags())
         return flags;
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
 }
 
 } // namespace
@@ -205,9 +205,10 @@ QObject* Gq_ProgressDialog::qObject()
 void Gq_ProgressDialog::onCancel()
 {
     Q_EMIT cancel();
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, tr("Cancel Operation?"), tr("Do you want to cancel this operation?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Cancel Operation?"),
+                                                                     tr("Do you want to cancel this operation?"),
+                                                                     QMessageBox::Yes | QMessageBox::No,
+                                                                     QMessageBox::No);
     if (answer == QMessageBox::Yes)
         reject();
 }

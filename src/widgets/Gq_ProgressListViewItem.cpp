@@ -51,10 +51,10 @@ Gq_ProgressListViewItem::Gq_ProgressListViewItem(QTreeWidget* parent, const QStr
 {
 }
 
-Gq_ProgressListViewItem::Gq_ProgressListViewItem(QTreeWidget* parent, QTreeWidgetItem* preceding,
-                                                 const QString& text0, const QString& text1, const QString& text2,
-                                                 const QString& text3, const QString& text4, const QString& text5,
-                                                 const QString& text6, const QString& text7)
+Gq_ProgressListViewItem::Gq_ProgressListViewItem(QTreeWidget* parent, QTreeWidgetItem* preceding, const QString& text0,
+                                                 const QString& text1, const QString& text2, const QString& text3,
+                                                 const QString& text4, const QString& text5, const QString& text6,
+                                                 const QString& text7)
     : QTreeWidgetItem(parent, preceding)
     , d(new Gq_ProgressListViewItemPrivate)
 {

@@ -46,8 +46,8 @@ void setOverwriting(QWidget* editor, bool overwrite)
 // A plain press of Insert; keypad Insert counts too.
 bool isInsertPress(const QKeyEvent* event)
 {
-    return event->key() == Qt::Key_Insert && !event->isAutoRepeat() &&
-           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return event->key() == Qt::Key_Insert && !event->isAutoRepeat()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // The living panes, oldest first: the oldest one toggles the editor, so that one press toggles once.
@@ -67,8 +67,8 @@ public:
 };
 
 Gq_TextEditInsertModeStatusPane::Gq_TextEditInsertModeStatusPane(QWidget* parent, const char* name)
-    : Gq_KeyboardStateStatusPane(Gq_KeyboardMonitor::NoState, getStandardOnText(), Normal, getStandardOffText(),
-                                 Normal, parent, name)
+    : Gq_KeyboardStateStatusPane(Gq_KeyboardMonitor::NoState, getStandardOnText(), Normal, getStandardOffText(), Normal,
+                                 parent, name)
     , d(new Gq_TextEditInsertModeStatusPanePrivate)
 {
     livingPanes().push_back(this);
@@ -146,8 +146,8 @@ void Gq_TextEditInsertModeStatusPane::onTextEditDestroyed()
 void Gq_TextEditInsertModeStatusPane::connectTextEdit(QWidget* editor)
 {
     d->editor = editor;
-    d->editorDestroyed =
-        connect(editor, &QObject::destroyed, this, &Gq_TextEditInsertModeStatusPane::onTextEditDestroyed);
+    d->editorDestroyed = connect(editor, &QObject::destroyed, this,
+                                 &Gq_TextEditInsertModeStatusPane::onTextEditDestroyed);
     editor->installEventFilter(this);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_CmdManager.h"
 
 #include "Gq_IconFactory.h"
@@ -199,29 +200,66 @@ void tst_CmdManager::definesStandardCommandsInOrder()
     manager()->defineCommonWindowCmds();
     manager()->defineCommonHelpCmds();
 
-    QStringList names{"file-new", "file-open", "file-close", "file-save", "file-save-as", "file-save-all",
-                      "file-print", "file-print-preview", "file-print-setup", "file-mru-list", "file-exit"};
+    QStringList names{"file-new",         "file-open",     "file-close", "file-save",
+                      "file-save-as",     "file-save-all", "file-print", "file-print-preview",
+                      "file-print-setup", "file-mru-list", "file-exit"};
     for (int number = 1; number <= 16; ++number)
         names << QStringLiteral("file-mru-file%1").arg(number);
-    names << QStringList{"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete",
-                         "edit-select-all", "edit-unselect-all", "edit-find", "edit-find-next",
-                         "edit-object-properties", "edit-preferences"};
-    names << QStringList{"view-toolbar", "view-toolbar-large-icons", "view-statusbar", "view-show-related-tabs",
-                         "view-refresh", "view-zoom-full", "view-zoom-out", "view-zoom-in", "view-zoom-to-box",
-                         "view-zoom-to-selected", "view-pan-left", "view-pan-right", "view-pan-up", "view-pan-down",
-                         "view-pan-to-left-side", "view-pan-to-right-side", "view-pan-to-top", "view-pan-to-bottom",
-                         "view-layout-horizontally", "view-layout-vertically", "view-restore-default-layout"};
+    names << QStringList{"edit-undo",
+                         "edit-redo",
+                         "edit-cut",
+                         "edit-copy",
+                         "edit-paste",
+                         "edit-delete",
+                         "edit-select-all",
+                         "edit-unselect-all",
+                         "edit-find",
+                         "edit-find-next",
+                         "edit-object-properties",
+                         "edit-preferences"};
+    names << QStringList{"view-toolbar",
+                         "view-toolbar-large-icons",
+                         "view-statusbar",
+                         "view-show-related-tabs",
+                         "view-refresh",
+                         "view-zoom-full",
+                         "view-zoom-out",
+                         "view-zoom-in",
+                         "view-zoom-to-box",
+                         "view-zoom-to-selected",
+                         "view-pan-left",
+                         "view-pan-right",
+                         "view-pan-up",
+                         "view-pan-down",
+                         "view-pan-to-left-side",
+                         "view-pan-to-right-side",
+                         "view-pan-to-top",
+                         "view-pan-to-bottom",
+                         "view-layout-horizontally",
+                         "view-layout-vertically",
+                         "view-restore-default-layout"};
     for (int number = 1; number <= 16; ++number)
         names << QStringLiteral("view-toolbar-list%1").arg(number);
-    names << QStringList{"window-new", "window-close", "window-close-others", "window-close-all", "window-next",
-                         "window-previous", "window-maximize", "window-minimize-all", "window-cascade",
-                         "window-tile-horizontally", "window-tile-vertically", "window-arrange-minimized",
-                         "window-list", "window-floating", "window-docking"};
+    names << QStringList{"window-new",
+                         "window-close",
+                         "window-close-others",
+                         "window-close-all",
+                         "window-next",
+                         "window-previous",
+                         "window-maximize",
+                         "window-minimize-all",
+                         "window-cascade",
+                         "window-tile-horizontally",
+                         "window-tile-vertically",
+                         "window-arrange-minimized",
+                         "window-list",
+                         "window-floating",
+                         "window-docking"};
     for (int number = 1; number <= 9; ++number)
         names << QStringLiteral("window-list-window%1").arg(number);
-    names << QStringList{"help-whats-this", "help-topics", "help-online-docs", "help-support-home",
-                         "help-appnotes-home", "help-tickora-home", "help-user-forum", "help-telvar-home",
-                         "help-about"};
+    names << QStringList{"help-whats-this",   "help-topics",        "help-online-docs",
+                         "help-support-home", "help-appnotes-home", "help-tickora-home",
+                         "help-user-forum",   "help-telvar-home",   "help-about"};
 
     // Nothing was defined before, so the identities are the positions in definition order.
     for (int position = 0; position < names.size(); ++position)
@@ -237,19 +275,41 @@ void tst_CmdManager::givesStandardCommandsTheirTexts_data()
     QTest::addColumn<QString>("toolTipText");
     QTest::addColumn<QString>("accel");
     QTest::addColumn<bool>("hasIcon");
-    QTest::newRow("with key and icon") << "file-new" << "&New" << "Create a new file" << "New" << "Ctrl+N" << true;
-    QTest::newRow("plain") << "file-close" << "&Close" << "Close the active file" << "Close" << "" << false;
-    QTest::newRow("keypad key") << "edit-object-properties" << "O&bject Properties"
+    QTest::newRow("with key and icon") << "file-new"
+                                       << "&New"
+                                       << "Create a new file"
+                                       << "New"
+                                       << "Ctrl+N" << true;
+    QTest::newRow("plain") << "file-close"
+                           << "&Close"
+                           << "Close the active file"
+                           << "Close"
+                           << "" << false;
+    QTest::newRow("keypad key") << "edit-object-properties"
+                                << "O&bject Properties"
                                 << "View and edit the properties of the objects in the selection"
-                                << "Object Properties" << "Alt+Enter" << true;
-    QTest::newRow("key in Qt's order") << "window-previous" << "&Previous" << "Activate the previous window"
-                                       << "Previous Window" << "Ctrl+Shift+Tab" << false;
-    QTest::newRow("recent file") << "file-mru-file3" << "Recent File3" << "Open this file" << "" << "" << false;
-    QTest::newRow("window entry") << "window-list-window9" << "Window 9" << "Activate this window" << "" << ""
-                                  << false;
-    QTest::newRow("restore layout") << "view-restore-default-layout" << "Restore &Default Layout"
-                                    << "Restore views to their intial layout" << "Restore Default Layout" << ""
-                                    << false;
+                                << "Object Properties"
+                                << "Alt+Enter" << true;
+    QTest::newRow("key in Qt's order") << "window-previous"
+                                       << "&Previous"
+                                       << "Activate the previous window"
+                                       << "Previous Window"
+                                       << "Ctrl+Shift+Tab" << false;
+    QTest::newRow("recent file") << "file-mru-file3"
+                                 << "Recent File3"
+                                 << "Open this file"
+                                 << ""
+                                 << "" << false;
+    QTest::newRow("window entry") << "window-list-window9"
+                                  << "Window 9"
+                                  << "Activate this window"
+                                  << ""
+                                  << "" << false;
+    QTest::newRow("restore layout") << "view-restore-default-layout"
+                                    << "Restore &Default Layout"
+                                    << "Restore views to their intial layout"
+                                    << "Restore Default Layout"
+                                    << "" << false;
 }
 
 void tst_CmdManager::givesStandardCommandsTheirTexts()
@@ -292,8 +352,7 @@ void tst_CmdManager::definesNumberedRanges_data()
     QTest::addColumn<int>("last");
     QTest::addColumn<bool>("appendNumber");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("numbered") << QByteArray("t-range-a") << 1 << 3 << true
-                              << QStringList{"Item 1", "Item 2", "Item 3"};
+    QTest::newRow("numbered") << QByteArray("t-range-a") << 1 << 3 << true << QStringList{"Item 1", "Item 2", "Item 3"};
     QTest::newRow("same text") << QByteArray("t-range-b") << 7 << 8 << false << QStringList{"Item ", "Item "};
     QTest::newRow("empty") << QByteArray("t-range-c") << 4 << 3 << true << QStringList();
     // Counting must not overflow at the top of int.
@@ -420,13 +479,14 @@ void tst_CmdManager::makesMenuEntryFromCommandOrOverrides_data()
     QTest::addColumn<QString>("shownText");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<QString>("shownIcon");
-    QTest::newRow("own values") << "" << "" << true << QIcon() << "&Entry" << QKeySequence("Ctrl+E") << "own";
-    QTest::newRow("no icon") << "" << "" << false << colouredIcon(Qt::red) << "&Entry" << QKeySequence("Ctrl+E")
-                             << "none";
-    QTest::newRow("given icon") << "" << "" << true << colouredIcon(Qt::red) << "&Entry" << QKeySequence("Ctrl+E")
-                                << "given";
-    QTest::newRow("given text and key") << "&Other" << "Alt+O" << true << QIcon() << "&Other"
-                                        << QKeySequence("Alt+O") << "own";
+    QTest::newRow("own values") << ""
+                                << "" << true << QIcon() << "&Entry" << QKeySequence("Ctrl+E") << "own";
+    QTest::newRow("no icon") << ""
+                             << "" << false << colouredIcon(Qt::red) << "&Entry" << QKeySequence("Ctrl+E") << "none";
+    QTest::newRow("given icon") << ""
+                                << "" << true << colouredIcon(Qt::red) << "&Entry" << QKeySequence("Ctrl+E") << "given";
+    QTest::newRow("given text and key") << "&Other"
+                                        << "Alt+O" << true << QIcon() << "&Other" << QKeySequence("Alt+O") << "own";
 }
 
 void tst_CmdManager::makesMenuEntryFromCommandOrOverrides()
@@ -598,8 +658,9 @@ void tst_CmdManager::firesOneOfDuplicateKeys()
 
     if (conflict) {
         // Reported once, however often the key is pressed.
-        QTest::ignoreMessage(QtWarningMsg, "Gq_CmdManager: the key \"Ctrl+D\" belongs to several commands; only "
-                                           "\"t-dup-first\" responds to it");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Gq_CmdManager: the key \"Ctrl+D\" belongs to several commands; only "
+                             "\"t-dup-first\" responds to it");
     }
     QSignalSpy activated(manager(), &Gq_CmdManager::cmdActivated);
     QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
@@ -842,11 +903,14 @@ void tst_CmdManager::toolBarTipShowsCommandTexts_data()
     QTest::addColumn<bool>("answered");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("statusLineText");
-    QTest::newRow("button") << "enabled" << false << "Tip text" << "Status text";
-    QTest::newRow("disabled button") << "disabled" << false << "Tip text" << "Status text";
-    QTest::newRow("associated combo box") << "combo" << false << "Tip text" << "Status text";
-    QTest::newRow("answered by the application")
-        << "enabled" << true << "Answered tip" << "Answered status";
+    QTest::newRow("button") << "enabled" << false << "Tip text"
+                            << "Status text";
+    QTest::newRow("disabled button") << "disabled" << false << "Tip text"
+                                     << "Status text";
+    QTest::newRow("associated combo box") << "combo" << false << "Tip text"
+                                          << "Status text";
+    QTest::newRow("answered by the application") << "enabled" << true << "Answered tip"
+                                                 << "Answered status";
 }
 
 void tst_CmdManager::toolBarTipShowsCommandTexts()

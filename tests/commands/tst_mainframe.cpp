@@ -1,6 +1,7 @@
-#include "Gq_MainFrame.h"
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Application.h"
 #include "Gq_CmdManager.h"
+#include "Gq_MainFrame.h"
 #include "Gq_Settings.h"
 #include "Gq_ToolButton.h"
 #include "gqtest_main.h"
@@ -71,8 +72,8 @@ void writeNestedDocks(StateText& state, int depth)
     for (int level = 0; level < depth; ++level)
         state << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfc) << qint32(0) << qint32(100)
               << qint32(0) << qint32(0);
-    state << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfb) << QStringLiteral("dock")
-          << quint8(1) << qint32(0) << qint32(100) << qint32(0) << qint32(0);
+    state << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfb) << QStringLiteral("dock") << quint8(1)
+          << qint32(0) << qint32(100) << qint32(0) << qint32(0);
 }
 
 Gq_Settings* settings()
@@ -297,13 +298,12 @@ void tst_MainFrame::damagedStateBringsBackDefaultLayout_data()
         << (start() << quint8(0xfc) << qint32(3) << qint32(0) << qint32(0)).layout();
     QTest::newRow("tool-bar area out of range")
         << (start() << quint8(0xfc) << qint32(1) << qint32(9) << qint32(0)).layout();
-    QTest::newRow("dock area out of range")
-        << (start() << quint8(0xfd) << qint32(1) << qint32(-70000) << QSize(10, 10) << quint8(0xfc)
-                    << quint8(Qt::Vertical) << qint32(0))
-               .layout();
+    QTest::newRow("dock area out of range") << (start() << quint8(0xfd) << qint32(1) << qint32(-70000) << QSize(10, 10)
+                                                        << quint8(0xfc) << quint8(Qt::Vertical) << qint32(0))
+                                                   .layout();
     QTest::newRow("more dock items than dock widgets")
-        << (start() << quint8(0xfd) << qint32(1) << qint32(1) << QSize(10, 10) << quint8(0xfc)
-                    << quint8(Qt::Vertical) << qint32(0x7fffffff))
+        << (start() << quint8(0xfd) << qint32(1) << qint32(1) << QSize(10, 10) << quint8(0xfc) << quint8(Qt::Vertical)
+                    << qint32(0x7fffffff))
                .layout();
     StateText deep = start() << quint8(0xfd);
     writeNestedDocks(deep, 5000);
@@ -312,7 +312,8 @@ void tst_MainFrame::damagedStateBringsBackDefaultLayout_data()
         << (start() << quint8(0xfc) << qint32(1) << qint32(0) << qint32(1) << QStringLiteral("second")).layout();
     QTest::newRow("unknown section") << (start() << quint8(0x17)).layout();
     QTest::newRow("other version") << (StateText() << qint32(0xff) << qint32(7) << quint8(0xfc) << qint32(0)).layout();
-    QTest::newRow("no version marker") << (StateText() << qint32(0xfe) << qint32(0) << quint8(0xfc) << qint32(0)).layout();
+    QTest::newRow("no version marker")
+        << (StateText() << qint32(0xfe) << qint32(0) << quint8(0xfc) << qint32(0)).layout();
     QTest::newRow("oversized") << (start() << QByteArray(300 * 1024, '\0')).layout();
 }
 

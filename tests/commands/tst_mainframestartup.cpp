@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The program start-up with a main frame: the application's deferred initialization shows the splash screen
 // and follows the frame's first show; the first idle pass comes after the frame has been shown.
 
@@ -73,8 +74,9 @@ private Q_SLOTS:
     void runsInOrder()
     {
         QCOMPARE(startupResult, 0);
-        QCOMPARE(events, (QStringList{"application initialized", "frame initialized", "about to show", "just shown",
-                                      "idle after the first show"}));
+        QCOMPARE(events,
+                 (QStringList{"application initialized", "frame initialized", "about to show", "just shown",
+                              "idle after the first show"}));
     }
 
     void showsSplashWhenAFrameExists() { QVERIFY(splashUpWhenFrameAboutToShow); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_CmdManager.h"
 #include "Gq_MenuData.h"
 #include "Gq_MenuDataBuilder.h"
@@ -125,8 +126,9 @@ void tst_MenuData::misspeltCommandNameWarnsAndStillAppears()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("tst-menudata-exit")));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Menu data names the command \"tst-menudata-exti\", which is "
-                                                           "not defined; .*Check the spelling")));
+                         QRegularExpression(
+                             QStringLiteral("^Menu data names the command \"tst-menudata-exti\", which is "
+                                            "not defined; .*Check the spelling")));
     QWidget frame;
     Gq_MenuData data;
     Gq_MenuDataBuilder(data, &frame)
@@ -362,10 +364,18 @@ void tst_MenuData::deletesPopupsOnlyWhenAsked()
     data->add(QStringLiteral("Edit"), edit);
 
     switch (disposal) {
-    case Disposal::ClearDeleting: data->clear(true); break;
-    case Disposal::ClearKeeping: data->clear(false); break;
-    case Disposal::ClearByOwnerFlag: data->clear(); break;
-    case Disposal::DestroyMenuData: data.reset(); break;
+    case Disposal::ClearDeleting:
+        data->clear(true);
+        break;
+    case Disposal::ClearKeeping:
+        data->clear(false);
+        break;
+    case Disposal::ClearByOwnerFlag:
+        data->clear();
+        break;
+    case Disposal::DestroyMenuData:
+        data.reset();
+        break;
     }
     if (data)
         QCOMPARE(data->getSize(), 0);

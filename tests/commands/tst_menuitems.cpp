@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MenuItems.h"
 #include "gqtest_main.h"
 
@@ -167,7 +168,8 @@ void tst_MenuItems::insertsBeforeTheEntryAtIndex_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("expected");
 
-    const struct {
+    const struct
+    {
         const char* name;
         int index;
         QStringList expected;
@@ -221,17 +223,15 @@ void tst_MenuItems::deletesOnlyEntriesTheMenuOwns_data()
     QTest::addColumn<bool>("actionDeleted");
     QTest::addColumn<bool>("subMenuDeleted");
 
-    const struct {
+    const struct
+    {
         const char* entry;
         bool actionDeleted;
         bool subMenuDeleted;
     } cases[] = {
-        {"item owned by the menu", true, false},
-        {"separator owned by the menu", true, false},
-        {"item owned elsewhere", false, false},
-        {"owned item still shown in another menu", false, false},
-        {"sub-menu owned by the menu", true, true},
-        {"sub-menu owned elsewhere", false, false},
+        {"item owned by the menu", true, false},    {"separator owned by the menu", true, false},
+        {"item owned elsewhere", false, false},     {"owned item still shown in another menu", false, false},
+        {"sub-menu owned by the menu", true, true}, {"sub-menu owned elsewhere", false, false},
     };
     for (const auto& c : cases) {
         QTest::addRow("%s, by identity", c.entry) << c.entry << false << c.actionDeleted << c.subMenuDeleted;

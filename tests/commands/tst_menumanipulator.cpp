@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_CmdManager.h"
 #include "Gq_MenuItems.h"
 #include "Gq_MenuManipulator.h"
@@ -147,8 +148,8 @@ void tst_MenuManipulator::givesGeneratedEntriesTheirState_data()
     QTest::newRow("plain") << QString() << false << false << false << true << QKeySequence();
     QTest::newRow("accelerator") << "Ctrl+Alt+1" << false << false << false << true
                                  << QKeySequence(QStringLiteral("Ctrl+Alt+1"));
-    QTest::newRow("accelerator that does not parse") << "Ctrl+Bogus" << false << false << false << true
-                                                     << QKeySequence();
+    QTest::newRow("accelerator that does not parse")
+        << "Ctrl+Bogus" << false << false << false << true << QKeySequence();
     QTest::newRow("icon") << QString() << true << false << false << true << QKeySequence();
     QTest::newRow("checked") << QString() << false << false << true << true << QKeySequence();
     QTest::newRow("disabled") << QString() << false << false << false << false << QKeySequence();
@@ -290,10 +291,18 @@ void tst_MenuManipulator::undoLeavesEntriesTheApplicationChanged()
     QCOMPARE(layoutOf(menu.get()), QStringLiteral("A B r1 r2 C"));
 
     switch (edit) {
-    case Edit::RemoveEntryBefore: Gq_MenuItems::removeItem(menu.get(), idFor("A")); break;
-    case Edit::InsertEntryBefore: Gq_MenuItems::insertItem(menu.get(), QStringLiteral("X"), idFor("X"), 0); break;
-    case Edit::InsertEntryInside: Gq_MenuItems::insertItem(menu.get(), QStringLiteral("X"), idFor("X"), 3); break;
-    case Edit::RemoveGeneratedEntry: Gq_MenuItems::removeItem(menu.get(), idFor("r2")); break;
+    case Edit::RemoveEntryBefore:
+        Gq_MenuItems::removeItem(menu.get(), idFor("A"));
+        break;
+    case Edit::InsertEntryBefore:
+        Gq_MenuItems::insertItem(menu.get(), QStringLiteral("X"), idFor("X"), 0);
+        break;
+    case Edit::InsertEntryInside:
+        Gq_MenuItems::insertItem(menu.get(), QStringLiteral("X"), idFor("X"), 3);
+        break;
+    case Edit::RemoveGeneratedEntry:
+        Gq_MenuItems::removeItem(menu.get(), idFor("r2"));
+        break;
     case Edit::RemoveAllGenerated:
         Gq_MenuItems::removeItem(menu.get(), idFor("r1"));
         Gq_MenuItems::removeItem(menu.get(), idFor("r2"));
@@ -411,15 +420,24 @@ void tst_MenuManipulator::copyItemsMergesInOrder_data()
     QTest::addColumn<bool>("skipExisting");
     QTest::addColumn<QString>("expectedLayout");
 
-    QTest::newRow("merge from the start") << "A C" << "A B C D" << 0 << true << "A B C D";
-    QTest::newRow("merge appending") << "A C" << "A B C D" << -1 << true << "A C B D";
-    QTest::newRow("merge from inside") << "A C" << "A B C D" << 1 << true << "A C B D";
-    QTest::newRow("copy from the start") << "A C" << "A B C D" << 0 << false << "A B C D A C";
-    QTest::newRow("copy appending") << "A C" << "A B C D" << -1 << false << "A C A B C D";
-    QTest::newRow("index past the end") << "A" << "B C" << 5 << false << "A B C";
-    QTest::newRow("separators always copied") << "A -" << "A - B" << -1 << true << "A - - B";
-    QTest::newRow("into an empty menu") << "" << "A - B" << 0 << true << "A - B";
-    QTest::newRow("repeated source identity skipped") << "" << "A B A" << -1 << true << "A B";
+    QTest::newRow("merge from the start") << "A C"
+                                          << "A B C D" << 0 << true << "A B C D";
+    QTest::newRow("merge appending") << "A C"
+                                     << "A B C D" << -1 << true << "A C B D";
+    QTest::newRow("merge from inside") << "A C"
+                                       << "A B C D" << 1 << true << "A C B D";
+    QTest::newRow("copy from the start") << "A C"
+                                         << "A B C D" << 0 << false << "A B C D A C";
+    QTest::newRow("copy appending") << "A C"
+                                    << "A B C D" << -1 << false << "A C A B C D";
+    QTest::newRow("index past the end") << "A"
+                                        << "B C" << 5 << false << "A B C";
+    QTest::newRow("separators always copied") << "A -"
+                                              << "A - B" << -1 << true << "A - - B";
+    QTest::newRow("into an empty menu") << ""
+                                        << "A - B" << 0 << true << "A - B";
+    QTest::newRow("repeated source identity skipped") << ""
+                                                      << "A B A" << -1 << true << "A B";
 }
 
 void tst_MenuManipulator::copyItemsMergesInOrder()
@@ -545,13 +563,20 @@ void tst_MenuManipulator::removesCustomizationPoints_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("expectedLayout");
 
-    QTest::newRow("doubled at both ends") << "- - A - -" << "- A";
-    QTest::newRow("doubled inside") << "A - - B" << "A - B";
-    QTest::newRow("tripled inside") << "A - - - B" << "A - B";
-    QTest::newRow("doubled at the end") << "A - -" << "A";
-    QTest::newRow("tripled at the end") << "A - - -" << "A";
-    QTest::newRow("only two separators") << "- -" << "";
-    QTest::newRow("nothing doubled") << "- A - B -" << "- A - B -";
+    QTest::newRow("doubled at both ends") << "- - A - -"
+                                          << "- A";
+    QTest::newRow("doubled inside") << "A - - B"
+                                    << "A - B";
+    QTest::newRow("tripled inside") << "A - - - B"
+                                    << "A - B";
+    QTest::newRow("doubled at the end") << "A - -"
+                                        << "A";
+    QTest::newRow("tripled at the end") << "A - - -"
+                                        << "A";
+    QTest::newRow("only two separators") << "- -"
+                                         << "";
+    QTest::newRow("nothing doubled") << "- A - B -"
+                                     << "- A - B -";
 }
 
 void tst_MenuManipulator::removesCustomizationPoints()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Application.h"
 #include "Gq_CmdManager.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 // Answers modal dialogs as a user would: once the dialog is up, a function of the test looks at it and closes it.

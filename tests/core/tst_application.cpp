@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Application.h"
 #include "Gq_RecentFileList.h"
 #include "Gq_Settings.h"
@@ -90,15 +91,13 @@ void tst_Application::readsCommandLineWords_data()
 
     QTest::newRow("plain") << QStringList{"/bin/prog", "file.txt"} << true << false << QString();
     QTest::newRow("nosplash") << QStringList{"/bin/prog", "nosplash"} << false << false << QString();
-    QTest::newRow("nosplash inside an argument") << QStringList{"/bin/prog", "--xnosplashy"} << false << false
-                                                 << QString();
-    QTest::newRow("intstyle in the program path") << QStringList{"/opt/intstyle/prog"} << false << false
-                                                  << QString();
+    QTest::newRow("nosplash inside an argument")
+        << QStringList{"/bin/prog", "--xnosplashy"} << false << false << QString();
+    QTest::newRow("intstyle in the program path") << QStringList{"/opt/intstyle/prog"} << false << false << QString();
     QTest::newRow("-font with a name") << QStringList{"/bin/prog", "-font", "Mono 9"} << true << true << "Mono 9";
     QTest::newRow("-fn with a name") << QStringList{"/bin/prog", "-fn", "fixed"} << true << true << "fixed";
     QTest::newRow("-font last") << QStringList{"/bin/prog", "-font"} << true << true << QString();
-    QTest::newRow("only begins with -font") << QStringList{"/bin/prog", "-fontsize", "9"} << true << false
-                                            << QString();
+    QTest::newRow("only begins with -font") << QStringList{"/bin/prog", "-fontsize", "9"} << true << false << QString();
 }
 
 void tst_Application::readsCommandLineWords()

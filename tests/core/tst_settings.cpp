@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Application.h"
 #include "Gq_RecentFileList.h"
 #include "Gq_Settings.h"
@@ -143,26 +144,34 @@ void tst_Settings::buildsStorePathFromFlags_data()
     QTest::addColumn<QString>("storePath");
 
     const int installed = Gq_Settings::InstalledProduct;
-    QTest::newRow("common") << installed << "Arvo" << "10.1.03" << false << false << false << "Common";
-    QTest::newRow("common version") << installed << "Arvo" << "10.1.03" << false << false << true << "Common/10.1";
-    QTest::newRow("common app") << installed << "Arvo" << "10.1.03" << false << true << false << "Common/MyApp";
-    QTest::newRow("common app version")
-        << installed << "Arvo" << "10.1.03" << false << true << true << "Common/MyApp/10.1";
-    QTest::newRow("product common") << installed << "Arvo" << "10.1.03" << true << false << true
-                                    << "Arvo/10.1/Common";
-    QTest::newRow("product common, any version flag")
-        << installed << "Arvo" << "10.1.03" << true << false << false << "Arvo/10.1/Common";
-    QTest::newRow("product app") << installed << "Arvo" << "10.1.03" << true << true << false << "Arvo/10.1/MyApp";
-    QTest::newRow("no installed product") << installed << "" << "10.1.03" << true << true << true
-                                          << "Kip/10.1/MyApp";
-    QTest::newRow("chosen product") << int(Gq_Settings::Sondrel) << "Arvo" << "10.1.03" << true << true << true
-                                    << "Sondrel/10.1/MyApp";
-    QTest::newRow("unknown product") << 7 << "Arvo" << "10.1.03" << true << true << true << "Kip/10.1/MyApp";
-    QTest::newRow("version without dot") << installed << "Arvo" << "7" << false << false << true << "Common/7";
-    QTest::newRow("longer version without dot")
-        << installed << "Arvo" << "10" << false << false << true << "Common/1";
-    QTest::newRow("no release known") << installed << "Arvo" << "" << true << true << true << "Arvo/MyApp";
-    QTest::newRow("two-digit minor") << installed << "Arvo" << "10.12" << false << false << true << "Common/10.1";
+    QTest::newRow("common") << installed << "Arvo"
+                            << "10.1.03" << false << false << false << "Common";
+    QTest::newRow("common version") << installed << "Arvo"
+                                    << "10.1.03" << false << false << true << "Common/10.1";
+    QTest::newRow("common app") << installed << "Arvo"
+                                << "10.1.03" << false << true << false << "Common/MyApp";
+    QTest::newRow("common app version") << installed << "Arvo"
+                                        << "10.1.03" << false << true << true << "Common/MyApp/10.1";
+    QTest::newRow("product common") << installed << "Arvo"
+                                    << "10.1.03" << true << false << true << "Arvo/10.1/Common";
+    QTest::newRow("product common, any version flag") << installed << "Arvo"
+                                                      << "10.1.03" << true << false << false << "Arvo/10.1/Common";
+    QTest::newRow("product app") << installed << "Arvo"
+                                 << "10.1.03" << true << true << false << "Arvo/10.1/MyApp";
+    QTest::newRow("no installed product") << installed << ""
+                                          << "10.1.03" << true << true << true << "Kip/10.1/MyApp";
+    QTest::newRow("chosen product") << int(Gq_Settings::Sondrel) << "Arvo"
+                                    << "10.1.03" << true << true << true << "Sondrel/10.1/MyApp";
+    QTest::newRow("unknown product") << 7 << "Arvo"
+                                     << "10.1.03" << true << true << true << "Kip/10.1/MyApp";
+    QTest::newRow("version without dot") << installed << "Arvo"
+                                         << "7" << false << false << true << "Common/7";
+    QTest::newRow("longer version without dot") << installed << "Arvo"
+                                                << "10" << false << false << true << "Common/1";
+    QTest::newRow("no release known") << installed << "Arvo"
+                                      << "" << true << true << true << "Arvo/MyApp";
+    QTest::newRow("two-digit minor") << installed << "Arvo"
+                                     << "10.12" << false << false << true << "Common/10.1";
 }
 
 void tst_Settings::buildsStorePathFromFlags()

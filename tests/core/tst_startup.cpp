@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Runs the program start-up for real, several times in one process, then checks what each run recorded.
 
 #include "Gq_Application.h"
@@ -32,7 +33,9 @@ protected:
     }
 };
 
-class TestFrame : public QLabel, public Gq_Initializable
+class TestFrame
+    : public QLabel
+    , public Gq_Initializable
 {
 public:
     TestFrame() { setText(QStringLiteral("frame")); }
@@ -136,8 +139,8 @@ FatalRun standardFailure;
 FatalRun suiteFailure;
 FatalRun otherFailure;
 
-const QString fatalText =
-    QStringLiteral("This application has discovered an exceptional condition from which it cannot recover.");
+const QString fatalText = QStringLiteral(
+    "This application has discovered an exceptional condition from which it cannot recover.");
 
 } // namespace
 
@@ -204,9 +207,8 @@ int main(int argc, char** argv)
             for (QWidget* widget : QApplication::topLevelWidgets())
                 boxesBefore += qobject_cast<QMessageBox*>(widget) ? 1 : 0;
             Port_MsgManData::createObject("Test", __FILE__, __LINE__, "").issueError(7, "%s", "not fatal");
-            std::thread worker([] {
-                Port_MsgManData::createObject("Test", __FILE__, __LINE__, "").issueFatal(8, "%s", "worker");
-            });
+            std::thread worker(
+                [] { Port_MsgManData::createObject("Test", __FILE__, __LINE__, "").issueFatal(8, "%s", "worker"); });
             worker.join();
             int boxesAfter = 0;
             for (QWidget* widget : QApplication::topLevelWidgets())

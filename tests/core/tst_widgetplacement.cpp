@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Settings.h"
 #include "Gq_WidgetPlacement.h"
 #include "Gq_WidgetState.h"
@@ -62,9 +63,8 @@ void tst_WidgetPlacement::decodesText_data()
 
     QTest::newRow("top level") << "toplevel,normal,10,20,300,200" << true << int(Gq_WidgetPlacement::TopLevel)
                                << int(Gq_WidgetPlacement::Normal) << QPoint(10, 20) << QSize(300, 200);
-    QTest::newRow("capitalised words") << "TopLevel,Normal,10,20,300,200" << true
-                                       << int(Gq_WidgetPlacement::TopLevel) << int(Gq_WidgetPlacement::Normal)
-                                       << QPoint(10, 20) << QSize(300, 200);
+    QTest::newRow("capitalised words") << "TopLevel,Normal,10,20,300,200" << true << int(Gq_WidgetPlacement::TopLevel)
+                                       << int(Gq_WidgetPlacement::Normal) << QPoint(10, 20) << QSize(300, 200);
     QTest::newRow("dialog off the left") << "dialog,minimized,-5,-6,7,8" << true << int(Gq_WidgetPlacement::Dialog)
                                          << int(Gq_WidgetPlacement::Minimized) << QPoint(-5, -6) << QSize(7, 8);
     QTest::newRow("four commas") << "toplevel,normal,10,20,300" << false << int(Gq_WidgetPlacement::Other)
@@ -75,8 +75,7 @@ void tst_WidgetPlacement::decodesText_data()
                            << QPoint(0, 0) << QSize(0, 0);
     QTest::newRow("unknown type") << "window,normal,10,20,300,200" << false << -1 << -1 << QPoint() << QSize();
     QTest::newRow("unknown state") << "toplevel,iconic,10,20,300,200" << false << -1 << -1 << QPoint() << QSize();
-    QTest::newRow("number with tail") << "toplevel,normal,10,20x,300,200" << false << -1 << -1 << QPoint()
-                                      << QSize();
+    QTest::newRow("number with tail") << "toplevel,normal,10,20x,300,200" << false << -1 << -1 << QPoint() << QSize();
     QTest::newRow("hexadecimal") << "toplevel,normal,0x10,20,300,200" << false << -1 << -1 << QPoint() << QSize();
 }
 
@@ -244,32 +243,32 @@ void tst_WidgetPlacement::keepsRestoredWindowReachable_data()
     // One screen of 800 x 800 (the offscreen default).
     QTest::newRow("single: on screen") << false << "toplevel,normal,100,50,300,200" << QPoint(100, 50)
                                        << QSize(300, 200);
-    QTest::newRow("single: near the right end stays") << false << "toplevel,normal,790,50,300,200"
-                                                       << QPoint(790, 50) << QSize(300, 200);
-    QTest::newRow("single: off every screen") << false << "toplevel,normal,5000,5000,300,200" << QPoint(0, 0)
-                                              << QSize(300, 200);
-    QTest::newRow("single: larger than the screen") << false << "toplevel,normal,10,10,2000,1000"
-                                                    << QPoint(10, 10) << QSize(800, 800);
+    QTest::newRow("single: near the right end stays")
+        << false << "toplevel,normal,790,50,300,200" << QPoint(790, 50) << QSize(300, 200);
+    QTest::newRow("single: off every screen")
+        << false << "toplevel,normal,5000,5000,300,200" << QPoint(0, 0) << QSize(300, 200);
+    QTest::newRow("single: larger than the screen")
+        << false << "toplevel,normal,10,10,2000,1000" << QPoint(10, 10) << QSize(800, 800);
     QTest::newRow("single: other widgets are not fitted")
         << false << "other,normal,5000,5000,2000,1000" << QPoint(5000, 5000) << QSize(2000, 1000);
 
     // Two screens of 800 x 600 side by side: a desktop of 1600 x 600.
-    QTest::newRow("virtual: on the second screen") << true << "toplevel,normal,900,100,300,200" << QPoint(900, 100)
-                                                   << QSize(300, 200);
-    QTest::newRow("virtual: right end minus 10") << true << "toplevel,normal,1589,100,300,200" << QPoint(0, 0)
-                                                 << QSize(300, 200);
-    QTest::newRow("virtual: right end minus 25") << true << "toplevel,normal,1574,100,300,200"
-                                                 << QPoint(1574, 100) << QSize(300, 200);
+    QTest::newRow("virtual: on the second screen")
+        << true << "toplevel,normal,900,100,300,200" << QPoint(900, 100) << QSize(300, 200);
+    QTest::newRow("virtual: right end minus 10")
+        << true << "toplevel,normal,1589,100,300,200" << QPoint(0, 0) << QSize(300, 200);
+    QTest::newRow("virtual: right end minus 25")
+        << true << "toplevel,normal,1574,100,300,200" << QPoint(1574, 100) << QSize(300, 200);
     QTest::newRow("virtual: only 24 pixels left of the left edge")
         << true << "toplevel,normal,-276,100,300,200" << QPoint(0, 0) << QSize(300, 200);
     QTest::newRow("virtual: 25 pixels left of the left edge")
         << true << "toplevel,normal,-275,100,300,200" << QPoint(-275, 100) << QSize(300, 200);
-    QTest::newRow("virtual: above the top") << true << "toplevel,normal,100,-1,300,200" << QPoint(0, 0)
-                                            << QSize(300, 200);
-    QTest::newRow("virtual: below the bottom") << true << "toplevel,normal,100,580,300,200" << QPoint(0, 0)
-                                               << QSize(300, 200);
-    QTest::newRow("virtual: wider than the desktop") << true << "toplevel,normal,0,0,2000,700" << QPoint(0, 0)
-                                                     << QSize(1600, 600);
+    QTest::newRow("virtual: above the top")
+        << true << "toplevel,normal,100,-1,300,200" << QPoint(0, 0) << QSize(300, 200);
+    QTest::newRow("virtual: below the bottom")
+        << true << "toplevel,normal,100,580,300,200" << QPoint(0, 0) << QSize(300, 200);
+    QTest::newRow("virtual: wider than the desktop")
+        << true << "toplevel,normal,0,0,2000,700" << QPoint(0, 0) << QSize(1600, 600);
 }
 
 void tst_WidgetPlacement::keepsRestoredWindowReachable()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_AboutDialog.h"
 #include "Gq_Settings.h"
 #include "gqtest_main.h"
@@ -73,24 +74,51 @@ void tst_AboutDialog::buildsText_data()
     QTest::addColumn<QString>("expected");
 
     const QString versions = QStringLiteral("Release Version: 10.1.03 (linux)<br>Application Version: 2.5<br>");
-    QTest::newRow("everything centred") << "10.1.03" << "Demo" << "2.5" << "tttt"
+    QTest::newRow("everything centred") << "10.1.03"
+                                        << "Demo"
+                                        << "2.5"
+                                        << "tttt"
                                         << "<qt><h1><center>Demo</h1><center>" + versions + notice();
-    QTest::newRow("nothing centred") << "10.1.03" << "Demo" << "2.5" << "ttff"
+    QTest::newRow("nothing centred") << "10.1.03"
+                                     << "Demo"
+                                     << "2.5"
+                                     << "ttff"
                                      << "<qt><h1>Demo</h1>" + versions + notice();
-    QTest::newRow("title only") << "10.1.03" << "Demo" << "2.5" << "tftt" << "<qt><h1><center>Demo</h1>";
-    QTest::newRow("versions only") << "10.1.03" << "Demo" << "2.5" << "ftft" << "<qt><center>" + versions + notice();
-    QTest::newRow("neither") << "10.1.03" << "Demo" << "2.5" << "fftt" << "<qt>";
+    QTest::newRow("title only") << "10.1.03"
+                                << "Demo"
+                                << "2.5"
+                                << "tftt"
+                                << "<qt><h1><center>Demo</h1>";
+    QTest::newRow("versions only") << "10.1.03"
+                                   << "Demo"
+                                   << "2.5"
+                                   << "ftft"
+                                   << "<qt><center>" + versions + notice();
+    QTest::newRow("neither") << "10.1.03"
+                             << "Demo"
+                             << "2.5"
+                             << "fftt"
+                             << "<qt>";
     QTest::newRow("empty name and version")
-        << "10.1.03" << "" << "" << "ttff"
+        << "10.1.03"
+        << ""
+        << ""
+        << "ttff"
         << "<qt><h1>UNKNOWN</h1>Release Version: 10.1.03 (linux)<br>Application Version: UNKNOWN<br>" + notice();
-    QTest::newRow("no release version")
-        << "" << "Demo" << "2.5" << "ftff"
-        << "<qt>Release Version: UNKNOWN (linux)<br>Application Version: 2.5<br>" + notice();
+    QTest::newRow("no release version") << ""
+                                        << "Demo"
+                                        << "2.5"
+                                        << "ftff"
+                                        << "<qt>Release Version: UNKNOWN (linux)<br>Application Version: 2.5<br>"
+            + notice();
     QTest::newRow("markup in values stays text")
-        << "<i>10</i>" << "A&B <b>" << "1<2" << "ttff"
+        << "<i>10</i>"
+        << "A&B <b>"
+        << "1<2"
+        << "ttff"
         << "<qt><h1>A&amp;B &lt;b&gt;</h1>Release Version: &lt;i&gt;10&lt;/i&gt; (linux)<br>"
            "Application Version: 1&lt;2<br>"
-               + notice();
+            + notice();
 }
 
 void tst_AboutDialog::buildsText()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Dialog.h"
 #include "Gq_Settings.h"
 #include "Gq_WidgetPlacement.h"
@@ -73,8 +74,8 @@ public:
 
 void storePlacement(Gq_Settings& store, const QPoint& pos, const QSize& size)
 {
-    QVERIFY(store.writeEntry(placementKey, Gq_WidgetPlacement(Gq_WidgetPlacement::TopLevel,
-                                                              Gq_WidgetPlacement::Normal, pos, size)));
+    QVERIFY(store.writeEntry(placementKey,
+                             Gq_WidgetPlacement(Gq_WidgetPlacement::TopLevel, Gq_WidgetPlacement::Normal, pos, size)));
 }
 
 bool showActive(QWidget* widget)
@@ -141,8 +142,7 @@ void tst_Dialog::takesActiveWindowNameAndFrameByDefault()
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowCloseButtonHint));
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
 
     Gq_Dialog tool(&window, nullptr, "named", false, Qt::Tool);
     QCOMPARE(tool.objectName(), QStringLiteral("named"));
@@ -411,8 +411,7 @@ void tst_Dialog::createLayoutKeepsFirstLayout()
     PlainDialog dialog;
     QCOMPARE(dialog.getLayout(), nullptr);
 
-    QLayout* layout =
-        dialog.createLayout(true, QLayout::SetMinimumSize, static_cast<Gq_Dialog::LayoutType>(type));
+    QLayout* layout = dialog.createLayout(true, QLayout::SetMinimumSize, static_cast<Gq_Dialog::LayoutType>(type));
     QVERIFY(layout);
     QCOMPARE(QByteArray(layout->metaObject()->className()), layoutClass);
     QCOMPARE(dialog.layout(), layout);

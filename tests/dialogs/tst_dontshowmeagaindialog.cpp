@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_DontShowMeAgainDialog.h"
 #include "Gq_Settings.h"
 #include "gqtest_main.h"
@@ -121,7 +122,8 @@ void tst_DontShowMeAgainDialog::buildsKeys_data()
     QTest::addColumn<QString>("expectedHead");
     QTest::addColumn<QString>("expectedKey");
     QTest::newRow("no head") << QByteArray("-") << "Dont Show Me Again Dialogs" << confirmDeleteKey;
-    QTest::newRow("own head") << QByteArray("MyTool") << "MyTool" << "MyTool/ConfirmDelete";
+    QTest::newRow("own head") << QByteArray("MyTool") << "MyTool"
+                              << "MyTool/ConfirmDelete";
     QTest::newRow("empty head") << QByteArray("") << "Dont Show Me Again Dialogs" << confirmDeleteKey;
 }
 
@@ -144,8 +146,8 @@ void tst_DontShowMeAgainDialog::buildsKeys()
 
 void tst_DontShowMeAgainDialog::showsTextsAndButtons()
 {
-    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QStringLiteral("Delete"), QStringLiteral("Delete it?"),
-                                    nullptr, m_store.get(), true, QStringLiteral("Keep"));
+    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QStringLiteral("Delete"), QStringLiteral("Delete it?"), nullptr,
+                                    m_store.get(), true, QStringLiteral("Keep"));
     QCOMPARE(dialog.objectName(), QStringLiteral("ConfirmDelete"));
     QCOMPARE(dialog.getCaption(), QStringLiteral("Delete"));
     QCOMPARE(dialog.getText(), QStringLiteral("Delete it?"));
@@ -190,8 +192,8 @@ void tst_DontShowMeAgainDialog::showsTextsAndButtons()
 
 void tst_DontShowMeAgainDialog::middleButtonMayLeaveDialogOpen()
 {
-    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("text"), nullptr, m_store.get(),
-                                    true, QStringLiteral("Details"), false);
+    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("text"), nullptr, m_store.get(), true,
+                                    QStringLiteral("Details"), false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.getMiddleButton(), Qt::LeftButton);
@@ -214,8 +216,8 @@ void tst_DontShowMeAgainDialog::storesChoiceOnOk()
     QFETCH(QString, stored);
     QFETCH(bool, showAgain);
 
-    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QStringLiteral("Delete"), QStringLiteral("Delete it?"),
-                                    nullptr, m_store.get());
+    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QStringLiteral("Delete"), QStringLiteral("Delete it?"), nullptr,
+                                    m_store.get());
     QCOMPARE(runAnswered(dialog, check, QStringLiteral("ok")), int(QDialog::Accepted));
     QCOMPARE(m_store->readEntry(confirmDeleteKey), stored);
 
@@ -250,8 +252,8 @@ void tst_DontShowMeAgainDialog::storesAfterRejectionOnlyWhenAsked()
     QFETCH(bool, saveWhenRejected);
     QFETCH(QString, stored);
 
-    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("Delete it?"), nullptr,
-                                    m_store.get(), true, QStringLiteral("Cancel"), true, saveWhenRejected);
+    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("Delete it?"), nullptr, m_store.get(),
+                                    true, QStringLiteral("Cancel"), true, saveWhenRejected);
     QCOMPARE(runAnswered(dialog, true, how), int(QDialog::Rejected));
     QVERIFY(dialog.middleButtonClicked());
     QCOMPARE(m_store->readEntry(confirmDeleteKey), stored);
@@ -260,8 +262,8 @@ void tst_DontShowMeAgainDialog::storesAfterRejectionOnlyWhenAsked()
 
 void tst_DontShowMeAgainDialog::reshownDialogAnswersForItsLastClosing()
 {
-    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("Delete it?"), nullptr,
-                                    m_store.get(), true, QStringLiteral("Cancel"));
+    Gq_DontShowMeAgainDialog dialog("ConfirmDelete", QString(), QStringLiteral("Delete it?"), nullptr, m_store.get(),
+                                    true, QStringLiteral("Cancel"));
     QCOMPARE(runAnswered(dialog, false, QStringLiteral("escape")), int(QDialog::Rejected));
     QVERIFY(m_store->readEntry(confirmDeleteKey).isEmpty());
 
@@ -284,8 +286,7 @@ void tst_DontShowMeAgainDialog::emptyKeyTailStoresNothing()
 
     const QString head = Gq_DontShowMeAgainDialog::getDefaultRegistryKeyHead();
     QVERIFY(m_store->writeEntry(head, QStringLiteral("DontShow")));
-    Gq_DontShowMeAgainDialog dialog(nullTail ? nullptr : "", QString(), QStringLiteral("text"), nullptr,
-                                    m_store.get());
+    Gq_DontShowMeAgainDialog dialog(nullTail ? nullptr : "", QString(), QStringLiteral("text"), nullptr, m_store.get());
     QCOMPARE(dialog.objectName(), QStringLiteral("Gq_DontShowMeAgainDialog"));
     QCOMPARE(dialog.getShowChoiceFromRegistry(), Gq_ShowChoice(Gq_ShowChoice::Unknown));
     QVERIFY(dialog.showMeAgain(false));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_MessageBox.h"
 #include "gqtest_main.h"
 #include "gqtest_modal.h"
@@ -204,8 +205,7 @@ void tst_MessageBox::returnsCodeOfButtonPressed()
 
     SeenBox seen;
     const int answer = answerBox(
-        action, [&] { return Gq_MessageBox::question(QStringLiteral("Go on?"), button0, button1, button2); },
-        &seen);
+        action, [&] { return Gq_MessageBox::question(QStringLiteral("Go on?"), button0, button1, button2); }, &seen);
     QVERIFY(!seen.leftOpen);
     QCOMPARE(seen.defaultCode, defaultCode);
     QCOMPARE(seen.escapeCode, escapeCode);
@@ -283,20 +283,16 @@ void tst_MessageBox::returnsIndexOfTextButtonPressed_data()
                                              QStringLiteral("Save")};
 
     QTest::newRow("return presses the first button by default")
-        << saveDiscardCancel << 0 << -1 << pressReturn() << shownSaveDiscardCancel << save << QString() << false
-        << 0;
+        << saveDiscardCancel << 0 << -1 << pressReturn() << shownSaveDiscardCancel << save << QString() << false << 0;
     QTest::newRow("return presses the default by index")
-        << saveDiscardCancel << 1 << 2 << pressReturn() << shownSaveDiscardCancel << discard << cancel << false
-        << 1;
+        << saveDiscardCancel << 1 << 2 << pressReturn() << shownSaveDiscardCancel << discard << cancel << false << 1;
     QTest::newRow("escape presses the escape by index")
         << saveDiscardCancel << 0 << 2 << pressEscape() << shownSaveDiscardCancel << save << cancel << false << 2;
     QTest::newRow("click gives the button's index")
-        << saveDiscardCancel << 0 << 2 << click(discard) << shownSaveDiscardCancel << save << cancel << false
-        << 1;
+        << saveDiscardCancel << 0 << 2 << click(discard) << shownSaveDiscardCancel << save << cancel << false << 1;
     // The box then waits for a button; closed some other way, it answers -1.
     QTest::newRow("escape does nothing without an escape button")
-        << saveDiscardCancel << 0 << -1 << pressEscape() << shownSaveDiscardCancel << save << QString() << true
-        << -1;
+        << saveDiscardCancel << 0 << -1 << pressEscape() << shownSaveDiscardCancel << save << QString() << true << -1;
     QTest::newRow("empty first text gives OK")
         << QStringList{QString(), QString(), QString()} << 0 << -1 << click(QStringLiteral("OK"))
         << QStringList{QStringLiteral("OK")} << QStringLiteral("OK") << QString() << false << 0;
@@ -307,8 +303,8 @@ void tst_MessageBox::returnsIndexOfTextButtonPressed_data()
         << QStringList{save, QString(), cancel} << 0 << 2 << click(cancel) << QStringList{cancel, save} << save
         << cancel << false << 2;
     QTest::newRow("index of a missing button names none")
-        << QStringList{save, QString(), cancel} << 1 << 1 << click(save) << QStringList{cancel, save}
-        << QString() << QString() << false << 0;
+        << QStringList{save, QString(), cancel} << 1 << 1 << click(save) << QStringList{cancel, save} << QString()
+        << QString() << false << 0;
 }
 
 void tst_MessageBox::returnsIndexOfTextButtonPressed()
@@ -327,8 +323,8 @@ void tst_MessageBox::returnsIndexOfTextButtonPressed()
     const int answer = answerBox(
         action,
         [&] {
-            return Gq_MessageBox::warning(QStringLiteral("Save changes?"), texts[0], texts[1], texts[2],
-                                          defaultButton, escapeButton);
+            return Gq_MessageBox::warning(QStringLiteral("Save changes?"), texts[0], texts[1], texts[2], defaultButton,
+                                          escapeButton);
         },
         &seen);
     QCOMPARE(seen.leftOpen, staysOpen);
@@ -366,8 +362,7 @@ void tst_MessageBox::captionsWithApplicationName()
                 return box.exec();
             }
             default: {
-                Gq_MessageBox box(QString(), QStringLiteral("Saved."), QMessageBox::Information, QMessageBox::Ok,
-                                  0, 0);
+                Gq_MessageBox box(QString(), QStringLiteral("Saved."), QMessageBox::Information, QMessageBox::Ok, 0, 0);
                 return box.exec();
             }
             }
@@ -380,8 +375,8 @@ void tst_MessageBox::captionsWithApplicationName()
 
 void tst_MessageBox::keepsGivenCaption()
 {
-    Gq_MessageBox box(QStringLiteral("Backup"), QStringLiteral("Saved."), QMessageBox::Information, QMessageBox::Ok,
-                      0, 0, nullptr, "backupBox");
+    Gq_MessageBox box(QStringLiteral("Backup"), QStringLiteral("Saved."), QMessageBox::Information, QMessageBox::Ok, 0,
+                      0, nullptr, "backupBox");
     QCOMPARE(box.windowTitle(), QStringLiteral("Backup"));
     QCOMPARE(box.objectName(), QStringLiteral("backupBox"));
     QCOMPARE(box.qObject(), &box);
@@ -390,7 +385,8 @@ void tst_MessageBox::keepsGivenCaption()
 void tst_MessageBox::showsDebugBoxWithItsOwnCaption()
 {
     SeenBox seen;
-    const int answer = answerBox(pressEscape(), [] { return Gq_MessageBox::debug(QStringLiteral("x = 3")); }, &seen);
+    const int answer = answerBox(
+        pressEscape(), [] { return Gq_MessageBox::debug(QStringLiteral("x = 3")); }, &seen);
     QVERIFY(!seen.leftOpen);
     QCOMPARE(seen.title, QStringLiteral("DEBUG"));
     QCOMPARE(int(seen.icon), int(QMessageBox::Information));
@@ -407,15 +403,14 @@ void tst_MessageBox::parentsOnActiveWindow()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     SeenBox seen;
-    answerBox(pressReturn(), [] { return Gq_MessageBox::critical(QStringLiteral("Failed."), QMessageBox::Ok); },
-              &seen);
+    answerBox(
+        pressReturn(), [] { return Gq_MessageBox::critical(QStringLiteral("Failed."), QMessageBox::Ok); }, &seen);
     QCOMPARE(seen.parent, &window);
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     answerBox(
-        pressReturn(), [] { return Gq_MessageBox::question(QStringLiteral("Go on?"), QStringLiteral("Go")); },
-        &seen);
+        pressReturn(), [] { return Gq_MessageBox::question(QStringLiteral("Go on?"), QStringLiteral("Go")); }, &seen);
     QCOMPARE(seen.parent, &window);
 
     window.activateWindow();
@@ -468,8 +463,8 @@ void tst_MessageBox::showsConvertedOutsideTextAsWritten()
     const QString fileName = QStringLiteral("<b>report</b> & notes.txt");
     SeenBox seen;
     answerBox(
-        pressReturn(),
-        [&] { return Gq_MessageBox::warning(Qt::convertFromPlainText(fileName), QMessageBox::Ok); }, &seen);
+        pressReturn(), [&] { return Gq_MessageBox::warning(Qt::convertFromPlainText(fileName), QMessageBox::Ok); },
+        &seen);
     QCOMPARE(seen.shownText, fileName);
 
     // Program texts keep their markup.
@@ -492,15 +487,24 @@ void tst_MessageBox::plainTextFormShowsMarkupAsWritten_data()
     const auto row = [](const char* name, PlainTextBox show, QMessageBox::Icon icon) {
         QTest::newRow(name) << show << int(icon);
     };
-    row("information, coded", [](const Text& t) { return Box::information(t, Box::Ok); }, QMessageBox::Information);
-    row("question, coded", [](const Text& t) { return Box::question(t, Box::Ok); }, QMessageBox::Question);
-    row("warning, coded", [](const Text& t) { return Box::warning(t, Box::Ok); }, QMessageBox::Warning);
-    row("critical, coded", [](const Text& t) { return Box::critical(t, Box::Ok); }, QMessageBox::Critical);
-    row("information, texts", [](const Text& t) { return Box::information(t); }, QMessageBox::Information);
-    row("question, texts", [](const Text& t) { return Box::question(t); }, QMessageBox::Question);
-    row("warning, texts", [](const Text& t) { return Box::warning(t); }, QMessageBox::Warning);
-    row("critical, texts", [](const Text& t) { return Box::critical(t); }, QMessageBox::Critical);
-    row("debug", [](const Text& t) { return Box::debug(t); }, QMessageBox::Information);
+    row(
+        "information, coded", [](const Text& t) { return Box::information(t, Box::Ok); }, QMessageBox::Information);
+    row(
+        "question, coded", [](const Text& t) { return Box::question(t, Box::Ok); }, QMessageBox::Question);
+    row(
+        "warning, coded", [](const Text& t) { return Box::warning(t, Box::Ok); }, QMessageBox::Warning);
+    row(
+        "critical, coded", [](const Text& t) { return Box::critical(t, Box::Ok); }, QMessageBox::Critical);
+    row(
+        "information, texts", [](const Text& t) { return Box::information(t); }, QMessageBox::Information);
+    row(
+        "question, texts", [](const Text& t) { return Box::question(t); }, QMessageBox::Question);
+    row(
+        "warning, texts", [](const Text& t) { return Box::warning(t); }, QMessageBox::Warning);
+    row(
+        "critical, texts", [](const Text& t) { return Box::critical(t); }, QMessageBox::Critical);
+    row(
+        "debug", [](const Text& t) { return Box::debug(t); }, QMessageBox::Information);
 }
 
 void tst_MessageBox::plainTextFormShowsMarkupAsWritten()
@@ -510,7 +514,8 @@ void tst_MessageBox::plainTextFormShowsMarkupAsWritten()
     const QString fileName = QStringLiteral("<b>report</b> & <i>notes</i>.txt");
 
     SeenBox seen;
-    answerBox(pressReturn(), [&] { return show(Gq_MessageBox::PlainText(fileName)); }, &seen);
+    answerBox(
+        pressReturn(), [&] { return show(Gq_MessageBox::PlainText(fileName)); }, &seen);
 
     QVERIFY(!seen.leftOpen);
     QCOMPARE(int(seen.icon), icon);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_QueryDialog.h"
 #include "gqtest_main.h"
 #include "gqtest_modal.h"
@@ -171,8 +172,8 @@ void tst_QueryDialog::keepsAnswerWhenPossibleAnswersChange_data()
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QString>("current");
     QTest::newRow("answer among the new items") << QStringLiteral("b") << abc() << QStringLiteral("b");
-    QTest::newRow("answer not among them") << QStringLiteral("z") << (abc() << QStringLiteral("z"))
-                                           << QStringLiteral("z");
+    QTest::newRow("answer not among them")
+        << QStringLiteral("z") << (abc() << QStringLiteral("z")) << QStringLiteral("z");
     QTest::newRow("no answer") << QString() << abc() << QStringLiteral("a");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ListBoxDataItem.h"
 #include "Gq_ListViewDataItem.h"
 #include "Gq_QueryListDialog.h"
@@ -409,8 +410,7 @@ void tst_QueryListDialog::makesEntriesWithInstalledCreator_data()
     QTest::newRow("list box, own entries") << int(Gq_QueryListDialog::ListBoxType) << false << words("A B C");
     QTest::newRow("list view, own entries") << int(Gq_QueryListDialog::ListViewType) << false << words("A B C");
     QTest::newRow("list box, free entries") << int(Gq_QueryListDialog::ListBoxType) << true << words("a* b* c*");
-    QTest::newRow("list view, free entries") << int(Gq_QueryListDialog::ListViewType) << true
-                                             << words("a* b* c*");
+    QTest::newRow("list view, free entries") << int(Gq_QueryListDialog::ListViewType) << true << words("a* b* c*");
 }
 
 void tst_QueryListDialog::makesEntriesWithInstalledCreator()
@@ -485,14 +485,14 @@ void tst_QueryListDialog::keepsOrderAfterLastEntryLeaves_data()
     QTest::addColumn<int>("listType");
     QTest::addColumn<QString>("removal");
     QTest::addColumn<QStringList>("texts");
-    const QStringList removals{QStringLiteral("delete last"), QStringLiteral("take last"),
-                               QStringLiteral("delete all"), QStringLiteral("clear list widget")};
+    const QStringList removals{QStringLiteral("delete last"), QStringLiteral("take last"), QStringLiteral("delete all"),
+                               QStringLiteral("clear list widget")};
     const QList<QStringList> results{words("a b d"), words("a b d"), words("d"), words("d")};
     for (int type : {int(Gq_QueryListDialog::ListBoxType), int(Gq_QueryListDialog::ListViewType)}) {
         for (int i = 0; i < removals.size(); ++i) {
             const QString name = (type == Gq_QueryListDialog::ListBoxType ? QStringLiteral("list box, ")
-                                                                           : QStringLiteral("list view, "))
-                                 + removals[i];
+                                                                          : QStringLiteral("list view, "))
+                + removals[i];
             QTest::newRow(qPrintable(name)) << type << removals[i] << results[i];
         }
     }

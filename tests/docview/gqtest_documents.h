@@ -26,10 +26,10 @@ class Document : public Gq_MvModel
     Q_OBJECT
 
 public:
-    using Gq_MvModel::Gq_MvModel;
     using Gq_MvModel::addView;
     using Gq_MvModel::doSaveFilePrimitive;
     using Gq_MvModel::doUnsupportedSaveFileAsProcessing;
+    using Gq_MvModel::Gq_MvModel;
     using Gq_MvModel::processDoCmdRequest;
     using Gq_MvModel::removeView;
 

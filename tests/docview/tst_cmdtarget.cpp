@@ -24,7 +24,9 @@ int cmdId(const char* name)
 }
 
 // A command target whose chain continues with an optional next target.
-class Target : public QObject, public Gq_MvCmdTarget
+class Target
+    : public QObject
+    , public Gq_MvCmdTarget
 {
     Q_OBJECT
 
@@ -129,7 +131,7 @@ void tst_MvCmdTarget::acceptsOnlySlotsThatCanTakeTheArgument_data()
     QTest::newRow("handler with int") << false << QByteArray(SLOT(onIntCmd(int))) << true;
     QTest::newRow("handler without code digit") << false << QByteArray("onIntCmd( int )") << true;
     QTest::newRow("handler with pointer") << false << QByteArray(SLOT(onObjectCmd(QObject*))) << false;
-    QTest::newRow("handler with two ints") << false << QByteArray(SLOT(onTwoCmd(int,int))) << false;
+    QTest::newRow("handler with two ints") << false << QByteArray(SLOT(onTwoCmd(int, int))) << false;
     QTest::newRow("missing handler") << false << QByteArray(SLOT(onMissingCmd())) << false;
     QTest::newRow("updater with widget") << true << QByteArray(SLOT(onUpdateCmd(Gq_MvCmdWidget*))) << true;
     QTest::newRow("updater without parameter") << true << QByteArray(SLOT(onNoArgCmd())) << true;
@@ -434,8 +436,8 @@ void tst_MvCmdTarget::commonCmdPropertiesOfStandardAndUnknownNames()
     QVERIFY(text.isEmpty() && status.isEmpty() && tip.isEmpty() && accel.isEmpty() && icon.isEmpty());
     QVERIFY(!hasIcon);
 
-    QVERIFY(Gq_MvCmdTarget::commonCmdProperties(Gq_MvCmdTarget::fileNewName(), text, status, tip, accel, hasIcon,
-                                                icon));
+    QVERIFY(
+        Gq_MvCmdTarget::commonCmdProperties(Gq_MvCmdTarget::fileNewName(), text, status, tip, accel, hasIcon, icon));
     QCOMPARE(text, QStringLiteral("&New"));
     QCOMPARE(status, QStringLiteral("Create a new file"));
     QCOMPARE(tip, QStringLiteral("New"));

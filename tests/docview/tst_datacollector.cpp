@@ -151,8 +151,7 @@ void tst_MvDataCollector::openFiltersAddAllFilesOnlyWithoutAnyExtensionPattern_d
     QTest::addColumn<QStringList>("patterns");
     QTest::addColumn<QString>("filters");
     QTest::newRow("empty collector") << QStringList() << QStringLiteral("All Files (*.*)");
-    QTest::newRow("patterns with extensions") << QStringList{QStringLiteral("*.txt")}
-                                              << QStringLiteral("T (*.txt)");
+    QTest::newRow("patterns with extensions") << QStringList{QStringLiteral("*.txt")} << QStringLiteral("T (*.txt)");
     QTest::newRow("no pattern with an extension")
         << QStringList{QStringLiteral("Makefile")} << QStringLiteral("T (Makefile);;All Files (*.*)");
 }
@@ -188,8 +187,8 @@ void tst_MvDataCollector::parsesFilters_data()
                                    << QStringLiteral("Text Files") << QStringLiteral("*.txt *.log");
     QTest::newRow("no brackets") << QStringLiteral("Text Files") << QStringLiteral("Text Files") << QString();
     QTest::newRow("no closing bracket") << QStringLiteral("Text (*.txt") << QStringLiteral("Text (*.txt") << QString();
-    QTest::newRow("closing before opening") << QStringLiteral("Text )*.txt(") << QStringLiteral("Text )*.txt(")
-                                            << QString();
+    QTest::newRow("closing before opening")
+        << QStringLiteral("Text )*.txt(") << QStringLiteral("Text )*.txt(") << QString();
 }
 
 void tst_MvDataCollector::parsesFilters()
@@ -237,12 +236,18 @@ void tst_MvDataCollector::matchesExtensions_data()
     QTest::addColumn<bool>("patternForm");
     QTest::addColumn<bool>("matches");
     QTest::addColumn<QString>("item");
-    QTest::newRow("listed, other case") << "TXT" << "*.log *.txt" << true << true << "txt";
-    QTest::newRow("not listed") << "csv" << "*.log *.txt" << true << false << "";
-    QTest::newRow("star matches anything") << "csv" << "*.*" << true << true << "*";
-    QTest::newRow("star matches no extension") << "" << "*.*" << true << true << "*";
-    QTest::newRow("star means nothing in plain form") << "csv" << "*.*" << false << false << "";
-    QTest::newRow("compound pattern never matches") << "gz" << "*.tar.gz" << true << false << "";
+    QTest::newRow("listed, other case") << "TXT"
+                                        << "*.log *.txt" << true << true << "txt";
+    QTest::newRow("not listed") << "csv"
+                                << "*.log *.txt" << true << false << "";
+    QTest::newRow("star matches anything") << "csv"
+                                           << "*.*" << true << true << "*";
+    QTest::newRow("star matches no extension") << ""
+                                               << "*.*" << true << true << "*";
+    QTest::newRow("star means nothing in plain form") << "csv"
+                                                      << "*.*" << false << false << "";
+    QTest::newRow("compound pattern never matches") << "gz"
+                                                    << "*.tar.gz" << true << false << "";
 }
 
 void tst_MvDataCollector::matchesExtensions()

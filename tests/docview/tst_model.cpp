@@ -191,14 +191,22 @@ void tst_MvModel::comparesFileNames_data()
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("same");
-    QTest::newRow("same path") << "data.txt" << "data.txt" << true;
-    QTest::newRow("through ..") << "data.txt" << "sub/../data.txt" << true;
-    QTest::newRow("relative to the current folder") << "data.txt" << "@relative" << true;
-    QTest::newRow("through a symbolic link") << "data.txt" << "link/data.txt" << true;
-    QTest::newRow("letter case counts") << "data.txt" << "Data.txt" << false;
-    QTest::newRow("other file") << "data.txt" << "other.txt" << false;
-    QTest::newRow("empty name") << "data.txt" << "" << false;
-    QTest::newRow("untitled model") << "" << "data.txt" << false;
+    QTest::newRow("same path") << "data.txt"
+                               << "data.txt" << true;
+    QTest::newRow("through ..") << "data.txt"
+                                << "sub/../data.txt" << true;
+    QTest::newRow("relative to the current folder") << "data.txt"
+                                                    << "@relative" << true;
+    QTest::newRow("through a symbolic link") << "data.txt"
+                                             << "link/data.txt" << true;
+    QTest::newRow("letter case counts") << "data.txt"
+                                        << "Data.txt" << false;
+    QTest::newRow("other file") << "data.txt"
+                                << "other.txt" << false;
+    QTest::newRow("empty name") << "data.txt"
+                                << "" << false;
+    QTest::newRow("untitled model") << ""
+                                    << "data.txt" << false;
 }
 
 void tst_MvModel::comparesFileNames()
@@ -370,9 +378,8 @@ void tst_MvModel::saveAsWithoutDefaultExtensionWarnsAndSavesNothing()
     auto* model = static_cast<Document*>(m_factory->openModelFile(QString(), 0));
     Gq_MvDataCollector empty(Gq_MvDataCollector::SaveFileAsDataType);
     Gq_MvSaveFileAsChoice choice;
-    const QString warning = GqTest::warningShownBy([&] {
-        choice = model->doUnsupportedSaveFileAsProcessing(empty, m_dir->filePath(QStringLiteral("c")), 5);
-    });
+    const QString warning = GqTest::warningShownBy(
+        [&] { choice = model->doUnsupportedSaveFileAsProcessing(empty, m_dir->filePath(QStringLiteral("c")), 5); });
     QCOMPARE(choice.fileNames.size(), 0u);
     QVERIFY(choice.defaultExtension.isEmpty());
     QVERIFY(warning.contains(QLatin1String("was not saved")));

@@ -15,15 +15,15 @@
 
 #include <QDropEvent>
 #include <QListWidget>
-#include <QMimeData>
-#include <QUrl>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <functional>
 
@@ -339,7 +339,8 @@ void tst_MvApplication::recentFileThatCannotBeOpenedLeavesTheList()
     const QString binary = m_dir->filePath(QStringLiteral("<b>odd.bin"));
     GqTest::writeFile(binary, "x");
     application()->getRecentFileList()->push_front(binary);
-    const QString warning = GqTest::warningShownBy([&] { application()->processDoCmdRequest(cmdId("file-mru-file1")); });
+    const QString warning = GqTest::warningShownBy(
+        [&] { application()->processDoCmdRequest(cmdId("file-mru-file1")); });
     QVERIFY(warning.contains(QLatin1String("&lt;b&gt;odd.bin")));
     QVERIFY(warning.contains(QLatin1String("could not be opened")));
     QVERIFY(!application()->getRecentFileList()->contains(binary));

@@ -72,12 +72,18 @@ void tst_DemoHelp::opensPageOfEachTopic_data()
 {
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("page");
-    QTest::newRow("contents") << "contents" << "index.htm";
-    QTest::newRow("frame") << "gqdemo-main-frame" << "mainframe.htm";
-    QTest::newRow("about box") << "Gq_AboutDialog" << "dialogs.htm#about";
-    QTest::newRow("welcome") << "Gq_DontShowMeAgainDialog" << "dialogs.htm#welcome";
-    QTest::newRow("command") << "demo-say-hello" << "commands.htm#demo-say-hello";
-    QTest::newRow("other command") << "edit-copy" << "commands.htm";
+    QTest::newRow("contents") << "contents"
+                              << "index.htm";
+    QTest::newRow("frame") << "gqdemo-main-frame"
+                           << "mainframe.htm";
+    QTest::newRow("about box") << "Gq_AboutDialog"
+                               << "dialogs.htm#about";
+    QTest::newRow("welcome") << "Gq_DontShowMeAgainDialog"
+                             << "dialogs.htm#welcome";
+    QTest::newRow("command") << "demo-say-hello"
+                             << "commands.htm#demo-say-hello";
+    QTest::newRow("other command") << "edit-copy"
+                                   << "commands.htm";
 }
 
 void tst_DemoHelp::opensPageOfEachTopic()

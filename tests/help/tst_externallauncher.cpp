@@ -103,10 +103,13 @@ void tst_ExternalLauncher::putsDocumentInAsOneArgument_data()
     const QString hostile = QStringLiteral("a b\" \"c %1 $(x)");
     QTest::newRow("placeholder") << "rec --new %1" << hostile << QStringList{"rec", "--new", hostile};
     QTest::newRow("quoted placeholder") << "rec \"%1\"" << hostile << QStringList{"rec", hostile};
-    QTest::newRow("inside an argument") << "rec --url=%1 %1" << "x y" << QStringList{"rec", "--url=x y", "%1"};
+    QTest::newRow("inside an argument") << "rec --url=%1 %1"
+                                        << "x y" << QStringList{"rec", "--url=x y", "%1"};
     QTest::newRow("appended") << "rec --new" << hostile << QStringList{"rec", "--new", hostile};
-    QTest::newRow("program placeholder refused") << "%1 x" << "/bin/sh" << QStringList{};
-    QTest::newRow("empty template") << " " << "x" << QStringList{};
+    QTest::newRow("program placeholder refused") << "%1 x"
+                                                 << "/bin/sh" << QStringList{};
+    QTest::newRow("empty template") << " "
+                                    << "x" << QStringList{};
 }
 
 void tst_ExternalLauncher::putsDocumentInAsOneArgument()
@@ -194,8 +197,8 @@ void tst_ExternalLauncher::readsDesktopDefaultApplication()
     // Without a default, the MIME cache names one.
     QVERIFY(writeFile(m_root.path() + QStringLiteral("/share/applications/mimeinfo.cache"),
                       "[MIME Cache]\napplication/pdf=other.desktop;\n"));
-    QCOMPARE(Gq_DesktopAssociations::defaultCommandFor({QStringLiteral("application/x-none"),
-                                                        QStringLiteral("application/pdf")}),
+    QCOMPARE(Gq_DesktopAssociations::defaultCommandFor(
+                 {QStringLiteral("application/x-none"), QStringLiteral("application/pdf")}),
              QStringLiteral("recorder --other %1"));
     QCOMPARE(Gq_DesktopAssociations::defaultCommandFor({QStringLiteral("image/png")}), QString());
 }
@@ -206,8 +209,7 @@ void tst_ExternalLauncher::skipsDesktopEntriesThatCannotRun_data()
     QTest::addColumn<QString>("commandTemplate");
     QTest::newRow("runs") << QByteArray("[Desktop Entry]\nExec=recorder %u\n") << "recorder %1";
     QTest::newRow("terminal") << QByteArray("[Desktop Entry]\nExec=recorder %u\nTerminal=true\n") << QString();
-    QTest::newRow("missing TryExec") << QByteArray("[Desktop Entry]\nTryExec=nothere\nExec=recorder %u\n")
-                                     << QString();
+    QTest::newRow("missing TryExec") << QByteArray("[Desktop Entry]\nTryExec=nothere\nExec=recorder %u\n") << QString();
     QTest::newRow("missing program") << QByteArray("[Desktop Entry]\nExec=nothere %u\n") << QString();
     QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nName=x\n") << QString();
     QTest::newRow("other group") << QByteArray("[Desktop Action x]\nExec=recorder\n") << QString();

@@ -174,10 +174,12 @@ void tst_HelpManager::opensTopicInBrowserAsFileAddress()
     QVERIFY(m_help->showHelpTopic(helpFile(), QStringLiteral("Options")));
     Launch launch;
     QVERIFY(take(&launch));
-    QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--new"),
-                                            QStringLiteral("file://") + QString::fromUtf8(QUrl::toPercentEncoding(
-                                                docs() + QStringLiteral("my docs/a.htm"), "/")) +
-                                                QStringLiteral("#general")}));
+    QCOMPARE(launch.arguments,
+             (QStringList{QStringLiteral("--new"),
+                          QStringLiteral("file://")
+                              + QString::fromUtf8(
+                                  QUrl::toPercentEncoding(docs() + QStringLiteral("my docs/a.htm"), "/"))
+                              + QStringLiteral("#general")}));
     QVERIFY(launch.stdinFromNull);
 }
 
@@ -260,8 +262,7 @@ void tst_HelpManager::opensDocumentBesideContentsInHelpViewer()
     Launch launch;
     QVERIFY(take(&launch));
     QCOMPARE(launch.program, m_bin + QStringLiteral("/unwrapped/kiphelpviewer"));
-    QCOMPARE(launch.arguments,
-             (QStringList{QStringLiteral("-existing"), docs() + QStringLiteral("set/page.htm#s")}));
+    QCOMPARE(launch.arguments, (QStringList{QStringLiteral("-existing"), docs() + QStringLiteral("set/page.htm#s")}));
     QFile::remove(m_bin + QStringLiteral("/unwrapped/kiphelpviewer"));
 }
 
@@ -388,8 +389,8 @@ void tst_HelpManager::triesBrowsersInOrder()
     // The desktop's default application.
     qunsetenv("TVR_GUI_HTML_BROWSER_PATH");
     const QString data = m_root.path() + QStringLiteral("/xdg-XDG_DATA_HOME");
-    QVERIFY(writeFile(data + QStringLiteral("/applications/web.desktop"),
-                      "[Desktop Entry]\nExec=recorder --desktop %u\n"));
+    QVERIFY(
+        writeFile(data + QStringLiteral("/applications/web.desktop"), "[Desktop Entry]\nExec=recorder --desktop %u\n"));
     QVERIFY(writeFile(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/mimeapps.list"),
                       "[Default Applications]\nx-scheme-handler/https=web.desktop\n"));
     QVERIFY(m_help->runWebBrowser(QStringLiteral("https://h/2")));
@@ -401,8 +402,8 @@ void tst_HelpManager::triesBrowsersInOrder()
     qputenv("BROWSER", "nosuch %s:recorder --from-env %s --literal=%%");
     QVERIFY(m_help->runWebBrowser(QStringLiteral("https://h/3")));
     QVERIFY(take(&launch));
-    QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--from-env"), QStringLiteral("https://h/3"),
-                                            QStringLiteral("--literal=%")}));
+    QCOMPARE(launch.arguments,
+             (QStringList{QStringLiteral("--from-env"), QStringLiteral("https://h/3"), QStringLiteral("--literal=%")}));
 
     // Common programs of this computer, found over absolute PATH entries only.
     qunsetenv("BROWSER");
@@ -462,8 +463,7 @@ void tst_HelpManager::answersAvailabilityQueries()
     QVERIFY(!m_help->isHelpTopicAvailable(helpFile(), QStringLiteral("I")));
     QVERIFY(m_help->isHelpTopicAvailable(helpFile(), QStringLiteral("I"), Gq_HelpManager::PrefixIndex));
     QVERIFY(m_help->isHelpTopicAvailable(helpFile(), QStringLiteral("Plain"), Gq_HelpManager::PrefixNone));
-    QVERIFY(m_help->isHelpTopicAvailable(helpFile(), QStringLiteral("Word other"),
-                                         Gq_HelpManager::PrefixNone));
+    QVERIFY(m_help->isHelpTopicAvailable(helpFile(), QStringLiteral("Word other"), Gq_HelpManager::PrefixNone));
     QVERIFY(!m_help->isHelpTopicAvailable(helpFile(), QString()));
     QVERIFY(!m_help->isHelpTopicAvailable(QString(), QStringLiteral("T")));
     // The map was read once: changing the file does not change the answers.
@@ -583,8 +583,8 @@ void tst_HelpManager::buildsSolutionRecordAddresses_data()
     QTest::newRow("all specials") << QByteArray("WARNING:% ;/?@=&<>\"#{}|\\^~[]`")
                                   << QByteArray("T=WARNING:%25%20%3B%2F%3F%40%3D%26%3C%3E%22%23%7B%7D%7C%5C%5E%7E%5B%"
                                                 "5D%60");
-    QTest::newRow("controls and non-ASCII") << QByteArray("FATAL_ERROR:a\r\n\t\x7f\xc3\xa9")
-                                            << QByteArray("T=FATAL_ERROR:a%0D%0A%09%7F%C3%A9");
+    QTest::newRow("controls and non-ASCII")
+        << QByteArray("FATAL_ERROR:a\r\n\t\x7f\xc3\xa9") << QByteArray("T=FATAL_ERROR:a%0D%0A%09%7F%C3%A9");
     QTest::newRow("user fatal") << QByteArray("USER_FATAL_ERROR:ab") << QByteArray("T=USER_FATAL_ERROR:ab");
     QTest::newRow("too short") << QByteArray("ERROR:a") << QByteArray();
     QTest::newRow("case matters") << QByteArray("error:abc") << QByteArray();

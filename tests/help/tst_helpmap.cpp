@@ -79,13 +79,13 @@ void tst_HelpMap::readsSectionsAndKeyLines_data()
     using L = QList<QByteArray>;
     QTest::newRow("collapsed header") << QByteArray("[topic   Save \t As]\nfile=a.htm\n") << QByteArray("topic Save As")
                                       << L{"a.htm"} << L{} << QByteArray();
-    QTest::newRow("header without bracket") << QByteArray("  [topic X\nfile=a\n") << QByteArray("topic X") << L{"a"}
-                                            << L{} << QByteArray();
+    QTest::newRow("header without bracket")
+        << QByteArray("  [topic X\nfile=a\n") << QByteArray("topic X") << L{"a"} << L{} << QByteArray();
     QTest::newRow("empty header") << QByteArray("[ ]\nfile=a\n") << QByteArray() << L{"a"} << L{} << QByteArray();
     QTest::newRow("values keep = and #") << QByteArray("[s]\nfile = guide.htm#a=b \ntitle=a=b\n") << QByteArray("s")
                                          << L{"guide.htm#a=b"} << L{"a=b"} << QByteArray();
-    QTest::newRow("type takes second word") << QByteArray("[s]\ntype = acrobat manual\n") << QByteArray("s") << L{}
-                                            << L{} << QByteArray("acrobat");
+    QTest::newRow("type takes second word")
+        << QByteArray("[s]\ntype = acrobat manual\n") << QByteArray("s") << L{} << L{} << QByteArray("acrobat");
     QTest::newRow("last type wins") << QByteArray("[s]\ntype=html\ntype=url\n") << QByteArray("s") << L{} << L{}
                                     << QByteArray("url");
     QTest::newRow("type without word") << QByteArray("[s]\ntype=html\ntype= =\n") << QByteArray("s") << L{} << L{}
@@ -104,12 +104,12 @@ void tst_HelpMap::readsSectionsAndKeyLines_data()
                                      << QByteArray();
     QTest::newRow("nul is a byte") << QByteArray("[s]\nfile=a\0b\n", 13) << QByteArray("s") << L{QByteArray("a\0b", 3)}
                                    << L{} << QByteArray();
-    QTest::newRow("lone cr is no line end") << QByteArray("[s]\nfile=a\rtitle=b\n") << QByteArray("s")
-                                            << L{"a\rtitle=b"} << L{} << QByteArray();
+    QTest::newRow("lone cr is no line end")
+        << QByteArray("[s]\nfile=a\rtitle=b\n") << QByteArray("s") << L{"a\rtitle=b"} << L{} << QByteArray();
     QTest::newRow("only blanks trimmed") << QByteArray("[s]\n\vfile=a\ntitle=\xC2\xA0x\n") << QByteArray("s") << L{}
                                          << L{"\xC2\xA0x"} << QByteArray();
-    QTest::newRow("last line without lf") << QByteArray("[s]\nfile=a") << QByteArray("s") << L{"a"} << L{}
-                                          << QByteArray();
+    QTest::newRow("last line without lf")
+        << QByteArray("[s]\nfile=a") << QByteArray("s") << L{"a"} << L{} << QByteArray();
     const QByteArray longTitle = QByteArray(5000, 'x') + "[not a header]#nor include";
     QTest::newRow("long line stays whole") << QByteArray("[s]\ntitle=" + longTitle + "\nfile=a\n") << QByteArray("s")
                                            << L{"a"} << L{longTitle} << QByteArray();
@@ -154,19 +154,23 @@ void tst_HelpMap::findsTopicsWithFallbacks_data()
     using L = QList<QByteArray>;
     const QByteArray both = "[topic topic_not_found]\ntype=url\nfile=https://h/t1\nfile=https://h/t2\n"
                             "[topic_not_found]\ntype=url\nfile=https://h/nf\n";
-    QTest::newRow("topic fallback, first only") << both << "topicFile" << "X" << L{"https://h/t1"};
+    QTest::newRow("topic fallback, first only") << both << "topicFile"
+                                                << "X" << L{"https://h/t1"};
     QTest::newRow("last fallback") << QByteArray("[topic_not_found]\ntype=url\nfile=https://h/nf\n") << "topicFile"
                                    << "X" << L{"https://h/nf"};
     QTest::newRow("spaces in id") << QByteArray("[topic  A  B]\ntype=url\nfile=https://h/ab\n") << "topicFile"
                                   << "A   B" << L{"https://h/ab"};
-    QTest::newRow("no prefix falls to first word") << both << "topic" << "topic X" << L{"https://h/t1", "https://h/t2"};
+    QTest::newRow("no prefix falls to first word") << both << "topic"
+                                                   << "topic X" << L{"https://h/t1", "https://h/t2"};
     QTest::newRow("no prefix, exact") << QByteArray("[Save As]\ntype=url\nfile=https://h/s\n" + both) << "topic"
                                       << "Save  As" << L{"https://h/s"};
-    QTest::newRow("index, then plain id") << QByteArray("[K]\ntype=url\nfile=https://h/k\n") << "index" << "K"
-                                          << L{"https://h/k"};
+    QTest::newRow("index, then plain id") << QByteArray("[K]\ntype=url\nfile=https://h/k\n") << "index"
+                                          << "K" << L{"https://h/k"};
     QTest::newRow("index fallback") << QByteArray("[index topic_not_found]\ntype=url\nfile=https://h/i\n" + both)
-                                    << "index" << "K" << L{"https://h/i"};
-    QTest::newRow("nothing") << QByteArray("[other]\ntype=url\nfile=https://h/o\n") << "topicFile" << "X" << L{};
+                                    << "index"
+                                    << "K" << L{"https://h/i"};
+    QTest::newRow("nothing") << QByteArray("[other]\ntype=url\nfile=https://h/o\n") << "topicFile"
+                             << "X" << L{};
 }
 
 void tst_HelpMap::findsTopicsWithFallbacks()
@@ -179,8 +183,8 @@ void tst_HelpMap::findsTopicsWithFallbacks()
     Gq_HelpMap map;
     QVERIFY(map.loadData(text, QStringLiteral("/x/t.map")));
     const Gq_HelpLookup found = operation == QLatin1String("topicFile") ? map.findTopicFile(id)
-        : operation == QLatin1String("topic")                          ? map.findTopic(id)
-                                                                       : map.findIndex(id);
+        : operation == QLatin1String("topic")                           ? map.findTopic(id)
+                                                                        : map.findIndex(id);
     QList<QByteArray> paths;
     for (const Gq_HelpDocument& document : found.documents)
         paths << document.reference();
@@ -226,10 +230,8 @@ void tst_HelpMap::readsMutuallyIncludingMapsOnce()
 void tst_HelpMap::keepsOuterSectionAgainstIncludedDefinition()
 {
     const QString folder = installRoot() + QStringLiteral("/data/helpmap/");
-    QVERIFY(writeFile(folder + QStringLiteral("inner.map"),
-                      "[topic A]\nfile=inner\n[topic C]\nfile=c\n"));
-    QVERIFY(writeFile(folder + QStringLiteral("outer.map"),
-                      "[topic A]\nfile=outer1\n#include inner\nfile=outer2\n"));
+    QVERIFY(writeFile(folder + QStringLiteral("inner.map"), "[topic A]\nfile=inner\n[topic C]\nfile=c\n"));
+    QVERIFY(writeFile(folder + QStringLiteral("outer.map"), "[topic A]\nfile=outer1\n#include inner\nfile=outer2\n"));
     Gq_HelpMap map;
     QVERIFY(map.load(folder + QStringLiteral("outer.map")));
     QCOMPARE(map.entry("topic A")->files, (QList<QByteArray>{"outer1", "outer2"}));

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: BSD-3-Clause
 # check-package.sh CMAKE BUILD_DIR WORK_DIR CONSUMER_SOURCE CXX "CXXFLAGS"
 set -eu
 cmake=$1 build=$2 work=$3 source=$4 cxx=$5 flags=$6

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "PortDiagnostics_p.h"
 
 #include <Port/Port_Env.h>
@@ -247,18 +248,28 @@ void tst_PortEnv::readsVersionTexts_data()
     QTest::addColumn<QString>("value");
 
     const QByteArray file("version=4.2.1\nproduct=0\n");
-    QTest::newRow("version") << file << "version" << "4.2.1";
-    QTest::newRow("product") << file << "product" << "0";
-    QTest::newRow("absent key") << file << "pdfViewer" << "";
-    QTest::newRow("crlf lines") << QByteArray("version=4.2\r\nproduct=1\r\n") << "version" << "4.2";
+    QTest::newRow("version") << file << "version"
+                             << "4.2.1";
+    QTest::newRow("product") << file << "product"
+                             << "0";
+    QTest::newRow("absent key") << file << "pdfViewer"
+                                << "";
+    QTest::newRow("crlf lines") << QByteArray("version=4.2\r\nproduct=1\r\n") << "version"
+                                << "4.2";
     QTest::newRow("spaces around") << QByteArray("  pdfViewer = /usr/bin/view pdf  \n") << "pdfViewer"
                                    << "/usr/bin/view pdf";
-    QTest::newRow("comment ignored") << QByteArray("#version=9\n;version=8\nversion=7\n") << "version" << "7";
-    QTest::newRow("equals in value") << QByteArray("url=a=b\n") << "url" << "a=b";
-    QTest::newRow("last one wins") << QByteArray("version=1\nversion=2\n") << "version" << "2";
-    QTest::newRow("no final line end") << QByteArray("product=3") << "product" << "3";
-    QTest::newRow("line without equals") << QByteArray("version\n") << "version" << "";
-    QTest::newRow("missing file") << QByteArray() << "version" << "";
+    QTest::newRow("comment ignored") << QByteArray("#version=9\n;version=8\nversion=7\n") << "version"
+                                     << "7";
+    QTest::newRow("equals in value") << QByteArray("url=a=b\n") << "url"
+                                     << "a=b";
+    QTest::newRow("last one wins") << QByteArray("version=1\nversion=2\n") << "version"
+                                   << "2";
+    QTest::newRow("no final line end") << QByteArray("product=3") << "product"
+                                       << "3";
+    QTest::newRow("line without equals") << QByteArray("version\n") << "version"
+                                         << "";
+    QTest::newRow("missing file") << QByteArray() << "version"
+                                  << "";
 }
 
 void tst_PortEnv::readsVersionTexts()

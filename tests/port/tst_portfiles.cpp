@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/File.h>
 #include <Port/FileName.h>
 
@@ -64,18 +65,54 @@ void tst_PortFiles::splitsFullName_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("ext");
 
-    QTest::newRow("relative") << "dir/file.txt" << "dir" << "file" << "txt";
-    QTest::newRow("absolute, two dots") << "/usr/share/a.tar.gz" << "/usr/share" << "a.tar" << "gz";
-    QTest::newRow("bare name") << "file" << "" << "file" << "";
-    QTest::newRow("in root") << "/file.ini" << "/" << "file" << "ini";
-    QTest::newRow("hidden file") << "etc/.profile" << "etc" << ".profile" << "";
-    QTest::newRow("dot in directory only") << "dir.d/file" << "dir.d" << "file" << "";
-    QTest::newRow("trailing separator") << "dir/" << "dir" << "" << "";
-    QTest::newRow("doubled separator") << "a//b.c" << "a" << "b" << "c";
-    QTest::newRow("dot") << "." << "" << "." << "";
-    QTest::newRow("dot dot") << "a/.." << "a" << ".." << "";
-    QTest::newRow("root") << "/" << "/" << "" << "";
-    QTest::newRow("double root") << "//" << "/" << "" << "";
+    QTest::newRow("relative") << "dir/file.txt"
+                              << "dir"
+                              << "file"
+                              << "txt";
+    QTest::newRow("absolute, two dots") << "/usr/share/a.tar.gz"
+                                        << "/usr/share"
+                                        << "a.tar"
+                                        << "gz";
+    QTest::newRow("bare name") << "file"
+                               << ""
+                               << "file"
+                               << "";
+    QTest::newRow("in root") << "/file.ini"
+                             << "/"
+                             << "file"
+                             << "ini";
+    QTest::newRow("hidden file") << "etc/.profile"
+                                 << "etc"
+                                 << ".profile"
+                                 << "";
+    QTest::newRow("dot in directory only") << "dir.d/file"
+                                           << "dir.d"
+                                           << "file"
+                                           << "";
+    QTest::newRow("trailing separator") << "dir/"
+                                        << "dir"
+                                        << ""
+                                        << "";
+    QTest::newRow("doubled separator") << "a//b.c"
+                                       << "a"
+                                       << "b"
+                                       << "c";
+    QTest::newRow("dot") << "."
+                         << ""
+                         << "."
+                         << "";
+    QTest::newRow("dot dot") << "a/.."
+                             << "a"
+                             << ".."
+                             << "";
+    QTest::newRow("root") << "/"
+                          << "/"
+                          << ""
+                          << "";
+    QTest::newRow("double root") << "//"
+                                 << "/"
+                                 << ""
+                                 << "";
 }
 
 void tst_PortFiles::splitsFullName()
@@ -99,10 +136,22 @@ void tst_PortFiles::joinsPathBaseAndExtension_data()
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("fullName");
 
-    QTest::newRow("all parts") << "images" << "open" << "png" << "images/open.png";
-    QTest::newRow("path with separator") << "images/" << "open" << "png" << "images/open.png";
-    QTest::newRow("no path") << "" << "open" << "xpm" << "open.xpm";
-    QTest::newRow("no extension") << "/" << "open" << "" << "/open";
+    QTest::newRow("all parts") << "images"
+                               << "open"
+                               << "png"
+                               << "images/open.png";
+    QTest::newRow("path with separator") << "images/"
+                                         << "open"
+                                         << "png"
+                                         << "images/open.png";
+    QTest::newRow("no path") << ""
+                             << "open"
+                             << "xpm"
+                             << "open.xpm";
+    QTest::newRow("no extension") << "/"
+                                  << "open"
+                                  << ""
+                                  << "/open";
 }
 
 void tst_PortFiles::joinsPathBaseAndExtension()
@@ -123,19 +172,32 @@ void tst_PortFiles::normalizesLexically_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected"); // "%1" stands for the current directory
 
-    QTest::newRow("dot dot folded") << "/a/b/../c" << "/a/c";
-    QTest::newRow("dot and trailing separator") << "/a/./b/" << "/a/b";
-    QTest::newRow("repeated separators") << "///a//b" << "/a/b";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("double root") << "//" << "/";
-    QTest::newRow("above root") << "/../x" << "/x";
-    QTest::newRow("climb to root") << "/a/b/../.." << "/";
-    QTest::newRow("last dot dot") << "/a/b/.." << "/a";
-    QTest::newRow("relative") << "rel/x" << "%1/rel/x";
-    QTest::newRow("dot") << "." << "%1";
-    QTest::newRow("dot slash") << "./" << "%1";
-    QTest::newRow("relative dot dot") << "sub/../y.txt" << "%1/y.txt";
-    QTest::newRow("empty stays empty") << "" << "";
+    QTest::newRow("dot dot folded") << "/a/b/../c"
+                                    << "/a/c";
+    QTest::newRow("dot and trailing separator") << "/a/./b/"
+                                                << "/a/b";
+    QTest::newRow("repeated separators") << "///a//b"
+                                         << "/a/b";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("double root") << "//"
+                                 << "/";
+    QTest::newRow("above root") << "/../x"
+                                << "/x";
+    QTest::newRow("climb to root") << "/a/b/../.."
+                                   << "/";
+    QTest::newRow("last dot dot") << "/a/b/.."
+                                  << "/a";
+    QTest::newRow("relative") << "rel/x"
+                              << "%1/rel/x";
+    QTest::newRow("dot") << "."
+                         << "%1";
+    QTest::newRow("dot slash") << "./"
+                               << "%1";
+    QTest::newRow("relative dot dot") << "sub/../y.txt"
+                                      << "%1/y.txt";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
 }
 
 void tst_PortFiles::normalizesLexically()
@@ -166,10 +228,14 @@ void tst_PortFiles::comparesFilesByNormalizedName_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("dots and separators") << "/a/b" << "/a/./c/..//b/" << true;
-    QTest::newRow("relative and absolute") << "doc/x.map" << "%1/doc/x.map" << true;
-    QTest::newRow("case differs") << "/a/Map.txt" << "/a/map.txt" << false;
-    QTest::newRow("different files") << "/a/b" << "/a/c" << false;
+    QTest::newRow("dots and separators") << "/a/b"
+                                         << "/a/./c/..//b/" << true;
+    QTest::newRow("relative and absolute") << "doc/x.map"
+                                           << "%1/doc/x.map" << true;
+    QTest::newRow("case differs") << "/a/Map.txt"
+                                  << "/a/map.txt" << false;
+    QTest::newRow("different files") << "/a/b"
+                                     << "/a/c" << false;
 }
 
 void tst_PortFiles::comparesFilesByNormalizedName()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/Exception.h>
 #include <Port/Port_Msg.h>
 #include <Port/Port_Thr.h>
@@ -48,7 +49,11 @@ private:
 class Registration
 {
 public:
-    explicit Registration(Port_MsgMan* manager) : m_manager(manager) { Port_MsgDispatcher::addMsgMan(manager); }
+    explicit Registration(Port_MsgMan* manager)
+        : m_manager(manager)
+    {
+        Port_MsgDispatcher::addMsgMan(manager);
+    }
     ~Registration() { Port_MsgDispatcher::removeMsgMan(m_manager); }
 
 private:
@@ -194,7 +199,8 @@ void tst_PortMsg::startsFatalMessageWithSeverityModuleAndCode()
                                         messages[0].text.c_str(), &count);
     const QStringList result = toQt(lines, count);
     Port::wcsdel(lines, count);
-    QCOMPARE(result, QStringList{"FATAL_ERROR:GuiUtilities:1 This application has discovered an exceptional condition."});
+    QCOMPARE(result,
+             QStringList{"FATAL_ERROR:GuiUtilities:1 This application has discovered an exceptional condition."});
 }
 
 void tst_PortMsg::issuesEachSeverity_data()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <Port/StringBase.h>
 
 #include <QtTest>
@@ -38,27 +39,26 @@ void tst_PortStrings::comparesByType_data()
     QTest::newRow("exact upper first") << QByteArray("B") << QByteArray("a") << String::CompareExact << -1;
     QTest::newRow("exact prefix first") << QByteArray("ab") << QByteArray("abc") << String::CompareExact << -1;
     QTest::newRow("exact digits by byte") << QByteArray("row10") << QByteArray("row2") << String::CompareExact << -1;
-    QTest::newRow("exact high byte after ascii") << QByteArray("\xc3\xa9") << QByteArray("z") << String::CompareExact
-                                                 << 1;
+    QTest::newRow("exact high byte after ascii")
+        << QByteArray("\xc3\xa9") << QByteArray("z") << String::CompareExact << 1;
     QTest::newRow("nocase equal") << QByteArray("AbC") << QByteArray("aBc") << String::CompareNoCase << 0;
     QTest::newRow("nocase order") << QByteArray("B") << QByteArray("a") << String::CompareNoCase << 1;
     QTest::newRow("nocase digits by byte") << QByteArray("Row10") << QByteArray("row2") << String::CompareNoCase << -1;
-    QTest::newRow("natural smaller number") << QByteArray("row2") << QByteArray("row10") << String::CompareNatural
-                                            << -1;
-    QTest::newRow("natural leading zeros equal") << QByteArray("a007") << QByteArray("a7") << String::CompareNatural
-                                                 << 0;
+    QTest::newRow("natural smaller number")
+        << QByteArray("row2") << QByteArray("row10") << String::CompareNatural << -1;
+    QTest::newRow("natural leading zeros equal")
+        << QByteArray("a007") << QByteArray("a7") << String::CompareNatural << 0;
     QTest::newRow("natural keeps case") << QByteArray("a") << QByteArray("A") << String::CompareNatural << 1;
-    QTest::newRow("natural second run decides") << QByteArray("v1.10") << QByteArray("v1.9")
-                                                << String::CompareNatural << 1;
-    QTest::newRow("natural digit against letter") << QByteArray("a1") << QByteArray("ab") << String::CompareNatural
-                                                  << -1;
+    QTest::newRow("natural second run decides")
+        << QByteArray("v1.10") << QByteArray("v1.9") << String::CompareNatural << 1;
+    QTest::newRow("natural digit against letter")
+        << QByteArray("a1") << QByteArray("ab") << String::CompareNatural << -1;
     QTest::newRow("natural shorter first") << QByteArray("x1") << QByteArray("x1y") << String::CompareNatural << -1;
-    QTest::newRow("natural nocase equal") << QByteArray("Row10") << QByteArray("row010")
-                                          << String::CompareNaturalNoCase << 0;
-    QTest::newRow("natural nocase number") << QByteArray("ROW9") << QByteArray("row10")
-                                           << String::CompareNaturalNoCase << -1;
-    QTest::newRow("natural nocase letters") << QByteArray("b") << QByteArray("A") << String::CompareNaturalNoCase
-                                            << 1;
+    QTest::newRow("natural nocase equal")
+        << QByteArray("Row10") << QByteArray("row010") << String::CompareNaturalNoCase << 0;
+    QTest::newRow("natural nocase number")
+        << QByteArray("ROW9") << QByteArray("row10") << String::CompareNaturalNoCase << -1;
+    QTest::newRow("natural nocase letters") << QByteArray("b") << QByteArray("A") << String::CompareNaturalNoCase << 1;
 }
 
 void tst_PortStrings::comparesByType()
@@ -76,9 +76,8 @@ void tst_PortStrings::comparesByType()
 void tst_PortStrings::sortsRowNamesNaturallyAndCaseBlind()
 {
     std::vector<String> names{"row10", "Row2", "row1", "ROW20", "row3b", "row3A"};
-    std::stable_sort(names.begin(), names.end(), [](const String& a, const String& b) {
-        return a.Compare(b, String::CompareNaturalNoCase) < 0;
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const String& a, const String& b) { return a.Compare(b, String::CompareNaturalNoCase) < 0; });
     std::vector<std::string> sorted;
     for (const auto& name : names)
         sorted.push_back(name.str());

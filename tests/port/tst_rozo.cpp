@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include <RozO/RozO.h>
 
 #include <QtTest>
@@ -20,7 +21,11 @@ std::atomic<int> liveComponents{0};
 class Component : public RozO::RefCounted
 {
 public:
-    explicit Component(int tag = 0) : m_tag(tag) { ++liveComponents; }
+    explicit Component(int tag = 0)
+        : m_tag(tag)
+    {
+        ++liveComponents;
+    }
 
     RozO::Interface* QueryInterface(const Port::XUID& iid) override
     {
@@ -49,7 +54,10 @@ private:
 class Service : public RozO::Interface
 {
 public:
-    explicit Service(Port::XUID iid) : m_iid(iid) {}
+    explicit Service(Port::XUID iid)
+        : m_iid(iid)
+    {
+    }
     ~Service() override = default;
     RozO::Interface* QueryInterface(const Port::XUID& iid) override { return iid == m_iid ? this : nullptr; }
 

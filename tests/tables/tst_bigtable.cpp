@@ -25,7 +25,8 @@
 
 namespace {
 
-struct Row {
+struct Row
+{
     QString name;
     QString kind;
     bool checked = false;
@@ -84,7 +85,8 @@ public:
     }
 };
 
-struct Fixture {
+struct Fixture
+{
     std::vector<std::unique_ptr<Row>> rows;
     Gq_BigTable::RowVector pointers;
 
@@ -115,8 +117,8 @@ QStringList namesOf(const Gq_BigTable& table)
     return names;
 }
 
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);

@@ -13,8 +13,8 @@
 
 namespace {
 
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
@@ -295,12 +295,15 @@ void tst_QTable::mouseSelection_data()
     QTest::addColumn<QList<QList<int>>>("ranges");
     using L = QList<QList<int>>;
     // First click on (1,1) without modifiers, then on (3,2) with the modifier.
-    QTest::newRow("Multi ctrl adds") << int(Gq_QTable::Multi) << int(Qt::ControlModifier) << L{{1, 1, 1, 1}, {3, 2, 3, 2}};
+    QTest::newRow("Multi ctrl adds") << int(Gq_QTable::Multi) << int(Qt::ControlModifier)
+                                     << L{{1, 1, 1, 1}, {3, 2, 3, 2}};
     QTest::newRow("Multi shift expands") << int(Gq_QTable::Multi) << int(Qt::ShiftModifier) << L{{1, 1, 3, 2}};
     QTest::newRow("Multi plain replaces") << int(Gq_QTable::Multi) << int(Qt::NoModifier) << L{{3, 2, 3, 2}};
-    QTest::newRow("MultiRow ctrl adds") << int(Gq_QTable::MultiRow) << int(Qt::ControlModifier) << L{{1, 0, 1, 3}, {3, 0, 3, 3}};
+    QTest::newRow("MultiRow ctrl adds") << int(Gq_QTable::MultiRow) << int(Qt::ControlModifier)
+                                        << L{{1, 0, 1, 3}, {3, 0, 3, 3}};
     QTest::newRow("MultiRow shift expands") << int(Gq_QTable::MultiRow) << int(Qt::ShiftModifier) << L{{1, 0, 3, 3}};
-    QTest::newRow("SingleRow ctrl replaces") << int(Gq_QTable::SingleRow) << int(Qt::ControlModifier) << L{{3, 0, 3, 3}};
+    QTest::newRow("SingleRow ctrl replaces")
+        << int(Gq_QTable::SingleRow) << int(Qt::ControlModifier) << L{{3, 0, 3, 3}};
     QTest::newRow("SingleRow shift keeps") << int(Gq_QTable::SingleRow) << int(Qt::ShiftModifier) << L{{1, 0, 1, 3}};
     QTest::newRow("Single ctrl replaces") << int(Gq_QTable::Single) << int(Qt::ControlModifier) << L{{3, 2, 3, 2}};
     QTest::newRow("NoSelection") << int(Gq_QTable::NoSelection) << int(Qt::ControlModifier) << L{};

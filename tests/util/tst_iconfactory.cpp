@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_IconFactory.h"
 #include "Gq_ImageManager.h"
 #include "gqtest_main.h"
@@ -5,8 +6,8 @@
 #include <Port/TelvarPath.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
@@ -152,10 +153,10 @@ void tst_IconFactory::namesVariantsBySizeModeAndState_data()
                                         << "gq-cmd-file-open-ld0";
     QTest::newRow("small normal on") << int(Gq_IconFactory::Small) << QIcon::Normal << QIcon::On
                                      << "gq-cmd-file-open-sn1";
-    QTest::newRow("automatic active off") << int(Gq_IconFactory::Automatic) << QIcon::Active << QIcon::Off
-                                          << "gq-cmd-file-open-aa0";
-    QTest::newRow("selected counts as normal") << int(Gq_IconFactory::Small) << QIcon::Selected << QIcon::Off
-                                               << "gq-cmd-file-open-sn0";
+    QTest::newRow("automatic active off")
+        << int(Gq_IconFactory::Automatic) << QIcon::Active << QIcon::Off << "gq-cmd-file-open-aa0";
+    QTest::newRow("selected counts as normal")
+        << int(Gq_IconFactory::Small) << QIcon::Selected << QIcon::Off << "gq-cmd-file-open-sn0";
 }
 
 void tst_IconFactory::namesVariantsBySizeModeAndState()
@@ -389,9 +390,9 @@ void tst_IconFactory::cachedPixmapsFollowPaletteAndNewImages()
     verifyEmbossedSquare(inDark, dark);
 
     // A variant added by the program takes the place of the generated look.
-    Gq_ImageManager::getInstance()->addImage(
-        Gq_IconFactory::getImageName("changing-icon", Gq_IconFactory::Small, QIcon::Disabled, QIcon::Off),
-        filled(green));
+    Gq_ImageManager::getInstance()->addImage(Gq_IconFactory::getImageName("changing-icon", Gq_IconFactory::Small,
+                                                                          QIcon::Disabled, QIcon::Off),
+                                             filled(green));
     QCOMPARE(shown(icon.pixmap(16, QIcon::Disabled, QIcon::Off)).pixel(5, 5), green);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_ImageManager.h"
 #include "gqtest_main.h"
 
@@ -316,8 +317,7 @@ void tst_ImageManager::masksExactlyThePixelsOfTheColour()
     image.setPixel(1, 0, qRgb(10, 20, 31));
     image.setPixel(2, 0, qRgb(11, 20, 30));
 
-    const QImage byColour =
-        Gq_ImageManager::createPixmapWithMaskWithColor(image, QColor(10, 20, 30)).toImage();
+    const QImage byColour = Gq_ImageManager::createPixmapWithMaskWithColor(image, QColor(10, 20, 30)).toImage();
     QCOMPARE(qAlpha(byColour.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(byColour.pixel(1, 0)), 255);
     QCOMPARE(qAlpha(byColour.pixel(2, 0)), 255);
@@ -373,9 +373,8 @@ void tst_ImageManager::disabledImageEmbossesTheGlyph_data()
         << light << twoGreys << QList<QRect>{QRect(0, 0, 1, 1)} << QList<QRect>{QRect(1, 0, 1, 1), QRect(0, 1, 1, 1)};
 
     // The highlight is not drawn from the last column or the last row.
-    QTest::newRow("edges get no highlight")
-        << light << glyph({QRect(11, 4, 1, 1), QRect(5, 11, 1, 1)}, qRgb(0, 0, 0))
-        << QList<QRect>{QRect(11, 4, 1, 1), QRect(5, 11, 1, 1)} << QList<QRect>{};
+    QTest::newRow("edges get no highlight") << light << glyph({QRect(11, 4, 1, 1), QRect(5, 11, 1, 1)}, qRgb(0, 0, 0))
+                                            << QList<QRect>{QRect(11, 4, 1, 1), QRect(5, 11, 1, 1)} << QList<QRect>{};
 }
 
 void tst_ImageManager::disabledImageEmbossesTheGlyph()
@@ -396,9 +395,9 @@ void tst_ImageManager::disabledImageEmbossesTheGlyph()
     for (int y = 0; y < disabled.height(); ++y) {
         for (int x = 0; x < disabled.width(); ++x) {
             const QPoint point(x, y);
-            const QRgb expected = foregroundPoints.contains(point)  ? glyphColour
-                                  : highlightPoints.contains(point) ? white
-                                                                    : background;
+            const QRgb expected = foregroundPoints.contains(point) ? glyphColour
+                : highlightPoints.contains(point)                  ? white
+                                                                   : background;
             if (disabled.pixel(point) != expected)
                 QFAIL(qPrintable(QString("pixel (%1, %2) is #%3, expected #%4")
                                      .arg(x)

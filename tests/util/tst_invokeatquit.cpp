@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Cross-thread invocation when the application quits. Once it has quit, this program's application object hands
 // nothing more to the GUI thread, so these cases have their own program.
 

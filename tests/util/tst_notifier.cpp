@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Initializable.h"
 #include "Gq_Notifier.h"
 #include "gqtest_main.h"
@@ -8,8 +9,8 @@
 #include <QThread>
 
 #include <memory>
-#include <stdexcept>
 #include <new>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -44,7 +45,9 @@ protected:
 
 // A QObject with the mix-in, as frames, models and views are; the derived class sets a member in its constructor
 // body, which initialize() must already see.
-class ObjectProbe : public QObject, public InitializationProbe
+class ObjectProbe
+    : public QObject
+    , public InitializationProbe
 {
 public:
     using InitializationProbe::InitializationProbe;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_SignalSlot.h"
 #include "gqtest_main.h"
 
@@ -141,8 +142,8 @@ void tst_SignalSlot::findsSignalsByName_data()
     QTest::newRow("plain name") << QByteArray("changed()") << QByteArray("changed()");
     QTest::newRow("SIGNAL() code digit") << QByteArray(SIGNAL(valueChanged(int))) << QByteArray("valueChanged(int)");
     QTest::newRow("unnormalized") << QByteArray("2valueChanged( int )") << QByteArray("valueChanged(int)");
-    QTest::newRow("signal of a super class") << QByteArray(SIGNAL(destroyed(QObject*)))
-                                             << QByteArray("destroyed(QObject*)");
+    QTest::newRow("signal of a super class")
+        << QByteArray(SIGNAL(destroyed(QObject*))) << QByteArray("destroyed(QObject*)");
     QTest::newRow("slot is not a signal") << QByteArray(SIGNAL(onPlain())) << QByteArray();
     QTest::newRow("unknown") << QByteArray("missing()") << QByteArray();
 }

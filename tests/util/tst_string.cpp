@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_String.h"
 
 #include <QTest>
@@ -20,7 +21,8 @@ void tst_String::convertsBothWaysWithoutLoss_data()
 
     QTest::newRow("empty") << QString() << QByteArray();
     QTest::newRow("ascii") << QStringLiteral("Rotor 12") << QByteArray("Rotor 12");
-    QTest::newRow("non-ascii") << QStringLiteral(u"Maß: 5 µm → Ω") << QByteArray("Ma\xc3\x9f: 5 \xc2\xb5m \xe2\x86\x92 \xce\xa9");
+    QTest::newRow("non-ascii") << QStringLiteral(u"Maß: 5 µm → Ω")
+                               << QByteArray("Ma\xc3\x9f: 5 \xc2\xb5m \xe2\x86\x92 \xce\xa9");
     QTest::newRow("outside the basic plane") << QStringLiteral(u"\U0001F527") << QByteArray("\xf0\x9f\x94\xa7");
     QTest::newRow("embedded NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
                                   << QByteArray("a\0b", 3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The notifier and the cross-thread invocation before, between and after application objects. This program
 // builds its own application objects, one after another, so it has its own main().
 

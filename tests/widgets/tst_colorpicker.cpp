@@ -16,8 +16,8 @@ namespace {
 // Where the custom colours live: the product's store, common to its applications.
 QString customColorKey(int index)
 {
-    return Gq_Settings(Gq_Settings::InstalledProduct, nullptr, true, false, true).getStorePath() +
-           QStringLiteral("/ColorPickerCustomColors-%1").arg(index);
+    return Gq_Settings(Gq_Settings::InstalledProduct, nullptr, true, false, true).getStorePath()
+        + QStringLiteral("/ColorPickerCustomColors-%1").arg(index);
 }
 
 // Writes out what the stores hold, so that a raw QSettings object sees it.
@@ -120,9 +120,9 @@ void tst_ColorPicker::defaultEntryLeadsWhenVisible()
 void tst_ColorPicker::paletteOrderAndNames()
 {
     Gq_ColorPicker picker(Gq_ColorPicker::Colors17);
-    const QColor expected[] = {Qt::black,   Qt::white,       Qt::red,        Qt::darkRed,  Qt::green,  Qt::darkGreen,
-                               Qt::blue,    Qt::darkBlue,    Qt::cyan,       Qt::darkCyan, Qt::magenta,
-                               Qt::darkMagenta, Qt::yellow,  Qt::darkYellow, Qt::gray,     Qt::darkGray, Qt::lightGray};
+    const QColor expected[] = {Qt::black,  Qt::white,      Qt::red,  Qt::darkRed,  Qt::green,    Qt::darkGreen,
+                               Qt::blue,   Qt::darkBlue,   Qt::cyan, Qt::darkCyan, Qt::magenta,  Qt::darkMagenta,
+                               Qt::yellow, Qt::darkYellow, Qt::gray, Qt::darkGray, Qt::lightGray};
     for (int i = 0; i < 17; ++i)
         QCOMPARE(picker.color(i), expected[i]);
     QCOMPARE(picker.color(14), QColor(0xa0, 0xa0, 0xa4)); // gray as the toolkit has always had it

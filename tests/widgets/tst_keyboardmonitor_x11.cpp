@@ -100,8 +100,8 @@ void tst_KeyboardMonitor::lockStatesComeFromTheServer_data()
 void tst_KeyboardMonitor::lockStatesComeFromTheServer()
 {
     QFETCH(int, state);
-    const unsigned int mask =
-        state == Gq_KeyboardMonitor::CapsLockState ? LockMask : XkbKeysymToModifiers(m_display, XK_Num_Lock);
+    const unsigned int mask = state == Gq_KeyboardMonitor::CapsLockState ? LockMask
+                                                                         : XkbKeysymToModifiers(m_display, XK_Num_Lock);
     QVERIFY(mask != 0);
     Gq_KeyboardMonitor* monitor = Gq_KeyboardMonitor::getInstance();
     const auto lockState = Gq_KeyboardMonitor::State(state);

@@ -18,11 +18,11 @@ namespace {
 class ProbeCheckBox : public Gq_MultiLineCheckBox
 {
 public:
-    using Gq_MultiLineCheckBox::Gq_MultiLineCheckBox;
     using Gq_MultiLineCheckBox::getMultiLineButtonStyle;
     using Gq_MultiLineCheckBox::getMultiLineText;
     using Gq_MultiLineCheckBox::getMultiLineTextLineCount;
     using Gq_MultiLineCheckBox::getMultiLineTextLineSpacing;
+    using Gq_MultiLineCheckBox::Gq_MultiLineCheckBox;
 };
 
 const QString sentence = QStringLiteral("Keep the layers of the imported drawing exactly as they were");

@@ -455,8 +455,8 @@ void tst_Progress::listItemConstructorsPlaceTheEntry()
     tree.setColumnCount(8);
     auto* first = new Gq_ProgressListViewItem(&tree, QStringLiteral("first"));
     auto* third = new Gq_ProgressListViewItem(&tree, first, QStringLiteral("third"));
-    auto* second = new Gq_ProgressListViewItem(&tree, first, QStringLiteral("second"), QString(), QString(),
-                                               QString(), QString(), QString(), QString(), QStringLiteral("eighth"));
+    auto* second = new Gq_ProgressListViewItem(&tree, first, QStringLiteral("second"), QString(), QString(), QString(),
+                                               QString(), QString(), QString(), QStringLiteral("eighth"));
     QCOMPARE(tree.indexOfTopLevelItem(first), 0);
     QCOMPARE(tree.indexOfTopLevelItem(second), 1);
     QCOMPARE(tree.indexOfTopLevelItem(third), 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Draws the library's own images (command icons and the splash image) into data/images.
 //
 //   cmake --build <build> --target gq_draw_images
@@ -323,18 +324,10 @@ int main(int argc, char** argv)
         const char* name;
         void (*draw)(QPainter&);
     } icons[] = {
-        {"gq-cmd-file-new", drawFileNew},
-        {"gq-cmd-file-open", drawFileOpen},
-        {"gq-cmd-file-save", drawFileSave},
-        {"gq-cmd-file-print", drawFilePrint},
-        {"gq-cmd-edit-cut", drawEditCut},
-        {"gq-cmd-edit-copy", drawEditCopy},
-        {"gq-cmd-edit-paste", drawEditPaste},
-        {"gq-cmd-edit-undo", drawEditUndo},
-        {"gq-cmd-edit-redo", drawEditRedo},
-        {"gq-cmd-edit-find", drawEditFind},
-        {"gq-cmd-help-contents", drawHelp},
-        {"gq-cmd-help-topics", drawHelp},
+        {"gq-cmd-file-new", drawFileNew},     {"gq-cmd-file-open", drawFileOpen}, {"gq-cmd-file-save", drawFileSave},
+        {"gq-cmd-file-print", drawFilePrint}, {"gq-cmd-edit-cut", drawEditCut},   {"gq-cmd-edit-copy", drawEditCopy},
+        {"gq-cmd-edit-paste", drawEditPaste}, {"gq-cmd-edit-undo", drawEditUndo}, {"gq-cmd-edit-redo", drawEditRedo},
+        {"gq-cmd-edit-find", drawEditFind},   {"gq-cmd-help-contents", drawHelp}, {"gq-cmd-help-topics", drawHelp},
     };
     bool written = true;
     for (const auto& icon : icons)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include <Port/PortExport.h>
@@ -33,10 +34,10 @@ private:
 class PORT_EXPORT File
 {
 public:
-    static bool exist(const char* name);   // a regular file exists under the name
+    static bool exist(const char* name); // a regular file exists under the name
     static bool canread(const char* name); // ... and this process may read it
     static Stream* open(const char* name); // read access; null on failure
-    static void close(Stream* stream);     // closes and deletes; null is ignored
+    static void close(Stream* stream); // closes and deletes; null is ignored
 };
 
 } // namespace Port

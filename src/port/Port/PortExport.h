@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 // The portability layer is linked into libGui_Gq whole, and programs that link the library call parts of it

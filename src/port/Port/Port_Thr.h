@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
 #include <Port/PortExport.h>
@@ -26,14 +27,23 @@ public:
     friend bool operator!=(const Port_ThrThreadID& a, const Port_ThrThreadID& b) { return a.m_id != b.m_id; }
 
 private:
-    explicit Port_ThrThreadID(std::thread::id id) : m_id(id) {}
+    explicit Port_ThrThreadID(std::thread::id id)
+        : m_id(id)
+    {
+    }
     std::thread::id m_id;
 };
 
 namespace Port {
 
 // Atomic increment and decrement; each returns the new value.
-inline int SafeIncr(std::atomic<int>& value) { return ++value; }
-inline int SafeDecr(std::atomic<int>& value) { return --value; }
+inline int SafeIncr(std::atomic<int>& value)
+{
+    return ++value;
+}
+inline int SafeDecr(std::atomic<int>& value)
+{
+    return --value;
+}
 
 } // namespace Port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // An outside program that uses the installed library: a settings store, a recent-file list, a call into the
 // portability layer that the library carries, and the library's own images found in the installation.
 //
@@ -39,8 +40,7 @@ int main(int argc, char** argv)
     const QPixmap icon = Gq_IconFactory::loadIconSet(QStringLiteral("gq-cmd-file-open")).pixmap(16, 16);
     if (icon.isNull() || Gq_ImageManager::loadTelvarImage(QStringLiteral("gq-cmd-file-save")).isNull())
         return 4;
-    const QString installed =
-        QString::fromStdString(Port_Env::GetDataFileName("images/gq-cmd-file-open.png"));
+    const QString installed = QString::fromStdString(Port_Env::GetDataFileName("images/gq-cmd-file-open.png"));
     std::printf("consumer: image file %s\n", qPrintable(installed));
     if (argc > 1 && !installed.startsWith(QDir(QString::fromLocal8Bit(argv[1])).canonicalPath() + QLatin1Char('/')))
         return 5;
