@@ -24,10 +24,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -88,6 +92,94 @@ size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// The tables' own summary: every timed sample by operation, size and subject (L the big table, A the QTableView
+// anchor, F the physical floor), printed as CSV and as a table of medians when the program ends.
+class TableSummary
+{
+public:
+    ~TableSummary()
+    {
+        if (m_samples.empty())
+            return;
+        std::map<std::pair<std::string, long long>, std::array<double, 3>> rows;
+        std::map<std::string, double> smallestL;
+        for (auto& [key, samples] : m_samples) {
+            const auto& [op, n, subject] = key;
+            std::sort(samples.begin(), samples.end());
+            const double median = samples[samples.size() / 2] * 1e3;
+            auto found = rows.find({op, n});
+            if (found == rows.end())
+                found = rows.emplace(std::make_pair(op, n), std::array<double, 3>{-1, -1, -1}).first;
+            found->second[size_t(subject)] = median;
+        }
+        for (const auto& [key, ms] : rows) {
+            if (ms[0] >= 0 && !smallestL.count(key.first))
+                smallestL[key.first] = ms[0]; // the map is ordered by size: the first is the smallest n
+        }
+        std::printf("\nTables (medians; L big table, A QTableView, F floor)\n");
+        std::printf("csv:op,n,L_ms,A_ms,F_ms,L/A,L/F,L(n)/L(1e5)\n");
+        for (const auto& [key, ms] : rows) {
+            std::printf("csv:%s,%lld,%s,%s,%s,%s,%s,%s\n", key.first.c_str(), key.second, number(ms[0]).c_str(),
+                        number(ms[1]).c_str(), number(ms[2]).c_str(), ratio(ms[0], ms[1]).c_str(),
+                        ratio(ms[0], ms[2]).c_str(), ratio(ms[0], smallest(smallestL, key.first)).c_str());
+        }
+        std::printf("\n%-22s %10s %11s %11s %11s %8s %8s %12s\n", "op", "n", "L_ms", "A_ms", "F_ms", "L/A", "L/F",
+                    "L(n)/L(1e5)");
+        for (const auto& [key, ms] : rows) {
+            std::printf("%-22s %10lld %11s %11s %11s %8s %8s %12s\n", key.first.c_str(), key.second,
+                        number(ms[0]).c_str(), number(ms[1]).c_str(), number(ms[2]).c_str(),
+                        ratio(ms[0], ms[1]).c_str(), ratio(ms[0], ms[2]).c_str(),
+                        ratio(ms[0], smallest(smallestL, key.first)).c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    enum Subject { L, A, F };
+
+    void add(const std::string& op, long long n, Subject subject, double seconds)
+    {
+        m_samples[{op, n, subject}].push_back(seconds);
+    }
+
+private:
+    static std::string number(double ms)
+    {
+        if (ms < 0)
+            return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, ms >= 100 ? "%.1f" : "%.4f", ms);
+        return text;
+    }
+    static std::string ratio(double a, double b)
+    {
+        if (a < 0 || b <= 0)
+            return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", a / b);
+        return text;
+    }
+    static double smallest(const std::map<std::string, double>& smallestL, const std::string& op)
+    {
+        const auto found = smallestL.find(op);
+        return found == smallestL.end() ? -1 : found->second;
+    }
+
+    std::map<std::tuple<std::string, long long, Subject>, std::vector<double>> m_samples;
+};
+
+TableSummary& summary()
+{
+    static TableSummary table;
+    return table;
+}
+
+// Sets the iteration's time and keeps it for the summary under the operation and subject.
+void timed(benchmark::State& state, const char* op, TableSummary::Subject subject, double seconds)
+{
+    state.SetIterationTime(seconds);
+    summary().add(op, state.range(0), subject, seconds);
+}
+
 void useFixedLook()
 {
     static bool done = false;
@@ -104,6 +196,7 @@ class BenchTable : public Gq_BigTable
 {
 public:
     mutable long long textCalls = 0;
+    using Gq_BigTable::getText;
     QString getText(RowDataPointer data, int col) const override
     {
         ++textCalls;
@@ -112,12 +205,19 @@ public:
     void setText(RowDataPointer, int, const QString&) override {}
 };
 
-// Texts made from the row number alone: a data set much larger than the memory of its rows.
+// Texts made from the row number alone: a data set much larger than the memory of its rows. Column 1 holds the
+// number scrambled (a bijection of 32-bit values), so sorting by it moves every row.
 class NumberTable : public Gq_BigTable
 {
 public:
+    static quint32 scrambled(RowDataPointer data) { return quint32(quintptr(data) * 2654435761u); }
+
+    using Gq_BigTable::getText;
+
     QString getText(RowDataPointer data, int col) const override
     {
+        if (col == 1)
+            return QString::number(scrambled(data));
         return QString::number(quintptr(data) * 7 + quintptr(col));
     }
 };
@@ -169,10 +269,11 @@ Gq_BigTable::RowVector pointersOf(size_t n)
     return pointers;
 }
 
-std::unique_ptr<BenchTable> makeTable(size_t n)
+template <class Table = BenchTable>
+std::unique_ptr<Table> makeTable(size_t n)
 {
     useFixedLook();
-    auto table = std::make_unique<BenchTable>();
+    auto table = std::make_unique<Table>();
     table->setNumColumns(tableColumns);
     for (int c = 0; c < tableColumns; ++c)
         table->setColumnLabel(c, QStringLiteral("Column %1").arg(c));
@@ -208,24 +309,59 @@ std::unique_ptr<View> makeView(size_t n)
     return view;
 }
 
-void checkSorted(benchmark::State& state, const Gq_BigTable& table, bool ascending)
+// The sort key of the three sorted columns as the floors keep it: the key, the tied key, the ascending id.
+std::string sortKeyOf(const Row& row, int col)
+{
+    switch (col) {
+    case 0:
+        return row.key;
+    case 1:
+        return row.dupKey;
+    default:
+        return std::to_string(row.id);
+    }
+}
+
+void checkSorted(benchmark::State& state, const Gq_BigTable& table, bool ascending, int col = 0)
 {
     Gq_BigTable::RowVector rows;
     table.getRowVector(rows);
-    const bool sorted = std::is_sorted(rows.begin(), rows.end(), [ascending](void* a, void* b) {
-        const int c = compareKeys(static_cast<Row*>(a)->key, static_cast<Row*>(b)->key);
+    const bool sorted = std::is_sorted(rows.begin(), rows.end(), [ascending, col](void* a, void* b) {
+        const int c = col == 0
+            ? compareKeys(static_cast<Row*>(a)->key, static_cast<Row*>(b)->key)
+            : compareKeys(sortKeyOf(*static_cast<Row*>(a), col), sortKeyOf(*static_cast<Row*>(b), col));
         return ascending ? c < 0 : c > 0;
     });
     if (!sorted)
         state.SkipWithError("the table is not sorted");
 }
 
-void sizes(benchmark::internal::Benchmark* b)
+// 10^5 and 10^6 rows; 10^7 when GQ_BENCH_MAX_ROWS asks for it.
+std::vector<int64_t> rowCounts()
 {
     const qint64 max = qEnvironmentVariableIntValue("GQ_BENCH_MAX_ROWS");
+    std::vector<int64_t> counts;
     for (qint64 n : {100'000LL, 1'000'000LL, 10'000'000LL}) {
         if (n <= 1'000'000 || n <= max)
-            b->Arg(n);
+            counts.push_back(n);
+    }
+    return counts;
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int64_t n : rowCounts())
+        b->Arg(n);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+// Each size with the tied column (1) and the presorted column (2).
+void sizesAndSortColumns(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"rows", "col"});
+    for (int64_t n : rowCounts()) {
+        for (int64_t col : {1, 2})
+            b->Args({n, col});
     }
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
@@ -238,12 +374,12 @@ void BM_Tables_Construct_Gq(benchmark::State& state)
     double bytesPerRow = 0;
     for (auto _ : state) {
         std::unique_ptr<BenchTable> table;
-        state.SetIterationTime(secondsInGuiThread([&] {
-            const size_t before = heapInUse();
-            table = makeTable(n);
-            table->getScrollView()->viewport()->repaint();
-            bytesPerRow = double(heapInUse() - before) / double(n);
-        }));
+        timed(state, "O1", TableSummary::L, secondsInGuiThread([&] {
+                  const size_t before = heapInUse();
+                  table = makeTable(n);
+                  table->getScrollView()->viewport()->repaint();
+                  bytesPerRow = double(heapInUse() - before) / double(n);
+              }));
         secondsInGuiThread([&] { table.reset(); });
     }
     state.counters["bytes_per_row"] = bytesPerRow;
@@ -257,12 +393,12 @@ void BM_Tables_Construct_QTableView(benchmark::State& state)
     double bytesPerRow = 0;
     for (auto _ : state) {
         std::unique_ptr<View> view;
-        state.SetIterationTime(secondsInGuiThread([&] {
-            const size_t before = heapInUse();
-            view = makeView(n);
-            view->view->viewport()->repaint();
-            bytesPerRow = double(heapInUse() - before) / double(n) - 8; // less the model's own pointer per row
-        }));
+        timed(state, "O1", TableSummary::A, secondsInGuiThread([&] {
+                  const size_t before = heapInUse();
+                  view = makeView(n);
+                  view->view->viewport()->repaint();
+                  bytesPerRow = double(heapInUse() - before) / double(n) - 8; // less the model's own pointer per row
+              }));
         secondsInGuiThread([&] { view.reset(); });
     }
     state.counters["bytes_per_row"] = bytesPerRow;
@@ -302,7 +438,7 @@ void BM_Tables_Repaint_Gq(benchmark::State& state)
             seconds = timeRepaints(table->getScrollView());
             calls = table->textCalls / (3 * repaints);
         });
-        state.SetIterationTime(seconds);
+        timed(state, "O2", TableSummary::L, seconds);
     }
     state.counters["texts_per_repaint"] = double(calls);
     secondsInGuiThread([&] { table.reset(); });
@@ -317,7 +453,7 @@ void BM_Tables_Repaint_QTableView(benchmark::State& state)
     for (auto _ : state) {
         double seconds = 0;
         secondsInGuiThread([&] { seconds = timeRepaints(view->view.get()); });
-        state.SetIterationTime(seconds);
+        timed(state, "O2", TableSummary::A, seconds);
     }
     secondsInGuiThread([&] { view.reset(); });
 }
@@ -329,21 +465,20 @@ void BM_Tables_Repaint_RawPainterFloor(benchmark::State& state)
     const std::vector<Row>& rows = rowsOf(size_t(state.range(0)));
     QImage image(tableSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-                                   for (int i = 0; i < repaints; ++i) {
-                                       QPainter painter(&image);
-                                       for (int r = 0; r < 30; ++r) {
-                                           for (int c = 0; c < tableColumns; ++c) {
-                                               const QRect cell(c * 100, r * 20, 100, 20);
-                                               painter.fillRect(cell, Qt::white);
-                                               painter.drawText(cell.adjusted(2, 0, -2, 0),
-                                                                Qt::AlignLeft | Qt::AlignVCenter,
-                                                                textOf(rows[size_t(r)], c));
-                                           }
-                                       }
-                                   }
-                               })
-                               / repaints);
+        timed(state, "O2", TableSummary::F,
+              secondsInGuiThread([&] {
+                  for (int i = 0; i < repaints; ++i) {
+                      QPainter painter(&image);
+                      for (int r = 0; r < 30; ++r) {
+                          for (int c = 0; c < tableColumns; ++c) {
+                              const QRect cell(c * 100, r * 20, 100, 20);
+                              painter.fillRect(cell, Qt::white);
+                              painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                               textOf(rows[size_t(r)], c));
+                          }
+                      }
+                  }
+              }) / repaints);
     }
 }
 BENCHMARK(BM_Tables_Repaint_RawPainterFloor)
@@ -371,7 +506,8 @@ void BM_Tables_ScrollStep_Gq(benchmark::State& state)
     std::unique_ptr<BenchTable> table;
     secondsInGuiThread([&] { table = makeTable(size_t(state.range(0))); });
     for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { scrollSteps_(table->getScrollView()); }) / scrollSteps);
+        timed(state, "O3a", TableSummary::L,
+              secondsInGuiThread([&] { scrollSteps_(table->getScrollView()); }) / scrollSteps);
     secondsInGuiThread([&] { table.reset(); });
 }
 BENCHMARK(BM_Tables_ScrollStep_Gq)->Apply(sizes);
@@ -381,7 +517,7 @@ void BM_Tables_ScrollStep_QTableView(benchmark::State& state)
     std::unique_ptr<View> view;
     secondsInGuiThread([&] { view = makeView(size_t(state.range(0))); });
     for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { scrollSteps_(view->view.get()); }) / scrollSteps);
+        timed(state, "O3a", TableSummary::A, secondsInGuiThread([&] { scrollSteps_(view->view.get()); }) / scrollSteps);
     secondsInGuiThread([&] { view.reset(); });
 }
 BENCHMARK(BM_Tables_ScrollStep_QTableView)->Apply(sizes);
@@ -394,7 +530,7 @@ void BM_Tables_Sort_Gq(benchmark::State& state)
     secondsInGuiThread([&] { table = makeTable(n); });
     for (auto _ : state) {
         secondsInGuiThread([&] { table->setRowVector(pointersOf(n)); });
-        state.SetIterationTime(secondsInGuiThread([&] { table->sortColumn(0, false); }));
+        timed(state, "O4a", TableSummary::L, secondsInGuiThread([&] { table->sortColumn(0, false); }));
         secondsInGuiThread([&] { checkSorted(state, *table, true); });
     }
     secondsInGuiThread([&] { table.reset(); });
@@ -412,7 +548,8 @@ void BM_Tables_Sort_QTableView(benchmark::State& state)
             for (size_t i = 0; i < n; ++i)
                 view->model->rows[i] = &rows[i];
         });
-        state.SetIterationTime(secondsInGuiThread([&] { view->view->sortByColumn(0, Qt::AscendingOrder); }));
+        timed(state, "O4a", TableSummary::A,
+              secondsInGuiThread([&] { view->view->sortByColumn(0, Qt::AscendingOrder); }));
     }
     secondsInGuiThread([&] { view.reset(); });
 }
@@ -430,7 +567,7 @@ void BM_Tables_Sort_StdSortFloor(benchmark::State& state)
         timer.start();
         std::sort(pointers.begin(), pointers.end(),
                   [](const Row* a, const Row* b) { return compareKeys(a->key, b->key) < 0; });
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        timed(state, "O4a", TableSummary::F, double(timer.nsecsElapsed()) / 1e9);
     }
 }
 BENCHMARK(BM_Tables_Sort_StdSortFloor)->Apply(sizes);
@@ -447,7 +584,7 @@ void BM_Tables_Reverse_Gq(benchmark::State& state)
     for (auto _ : state) {
         Gq_BigTable::RowVector before;
         secondsInGuiThread([&] { table->getRowVector(before); });
-        state.SetIterationTime(secondsInGuiThread([&] { table->sortColumn(0, false); }));
+        timed(state, "O4b", TableSummary::L, secondsInGuiThread([&] { table->sortColumn(0, false); }));
         ascending = !ascending;
         secondsInGuiThread([&] {
             Gq_BigTable::RowVector after;
@@ -469,10 +606,62 @@ void BM_Tables_Reverse_StdReverseFloor(benchmark::State& state)
         timer.start();
         std::reverse(pointers.begin(), pointers.end());
         benchmark::DoNotOptimize(pointers.data());
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        timed(state, "O4b", TableSummary::F, double(timer.nsecsElapsed()) / 1e9);
     }
 }
 BENCHMARK(BM_Tables_Reverse_StdReverseFloor)->Apply(sizes);
+
+// O4c: the first sort of the tied column (100 distinct keys) and of the presorted id column, beside std::sort of the
+// same keys with the same comparison. Ties and presorted input must not make the sort quadratic.
+const char* tiedOrPresortedOp(int col)
+{
+    return col == 1 ? "O4c tied" : "O4c presorted";
+}
+
+void BM_Tables_SortTiedAndPresorted_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    const int col = int(state.range(1));
+    std::unique_ptr<BenchTable> table;
+    secondsInGuiThread([&] { table = makeTable(n); });
+    for (auto _ : state) {
+        secondsInGuiThread([&] { table->setRowVector(pointersOf(n)); });
+        timed(state, tiedOrPresortedOp(col), TableSummary::L,
+              secondsInGuiThread([&] { table->sortColumn(col, false); }));
+        secondsInGuiThread([&] {
+            if (table->getCurrentSortColumn() != col || table->getCurrentDataOrder() != Gq_BigTable::AscendingDataOrder)
+                state.SkipWithError("the sort indicator is not on the sorted column");
+            checkSorted(state, *table, true, col);
+        });
+    }
+    secondsInGuiThread([&] { table.reset(); });
+}
+BENCHMARK(BM_Tables_SortTiedAndPresorted_Gq)->Apply(sizesAndSortColumns);
+
+void BM_Tables_SortTiedAndPresorted_StdSortFloor(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    const int col = int(state.range(1));
+    const std::vector<Row>& rows = rowsOf(n);
+    // The keys are kept beside the rows, as the key column's are, so that only the sort is timed.
+    std::vector<std::string> keys(n);
+    for (size_t i = 0; i < n; ++i)
+        keys[i] = sortKeyOf(rows[i], col);
+    for (auto _ : state) {
+        std::vector<const std::string*> pointers(n);
+        for (size_t i = 0; i < n; ++i)
+            pointers[i] = &keys[i];
+        QElapsedTimer timer;
+        timer.start();
+        std::sort(pointers.begin(), pointers.end(),
+                  [](const std::string* a, const std::string* b) { return compareKeys(*a, *b) < 0; });
+        timed(state, tiedOrPresortedOp(col), TableSummary::F, double(timer.nsecsElapsed()) / 1e9);
+        if (!std::is_sorted(pointers.begin(), pointers.end(),
+                            [](const std::string* a, const std::string* b) { return compareKeys(*a, *b) < 0; }))
+            state.SkipWithError("the floor is not sorted");
+    }
+}
+BENCHMARK(BM_Tables_SortTiedAndPresorted_StdSortFloor)->Apply(sizesAndSortColumns);
 
 // O4d: a sort that keeps a selection of 1% of the rows, checked to hold the same row objects afterwards.
 void BM_Tables_SortKeepingSelection_Gq(benchmark::State& state)
@@ -489,7 +678,7 @@ void BM_Tables_SortKeepingSelection_Gq(benchmark::State& state)
                 wanted.push_back(table->getRowData(int(random.bounded(quint32(n)))));
             table->setSelectedRows(wanted);
         });
-        state.SetIterationTime(secondsInGuiThread([&] { table->sortColumn(0, true); }));
+        timed(state, "O4d", TableSummary::L, secondsInGuiThread([&] { table->sortColumn(0, true); }));
         secondsInGuiThread([&] {
             checkSorted(state, *table, true);
             for (void* row : wanted) {
@@ -528,7 +717,7 @@ void BM_Tables_RowLookup_Gq(benchmark::State& state)
             }
             lookups = double(timer.nsecsElapsed()) / 1e9 / 10'000;
         });
-        state.SetIterationTime(lookups);
+        timed(state, "O5 lookup", TableSummary::L, lookups);
     }
     state.counters["index_build_ms"] = buildSeconds * 1000;
     secondsInGuiThread([&] { table.reset(); });
@@ -542,7 +731,8 @@ void BM_Tables_FitWidth_Gq(benchmark::State& state)
     std::unique_ptr<BenchTable> table;
     secondsInGuiThread([&] { table = makeTable(n); });
     for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { table->setColumnWidthToFit(0); }) / double(n));
+        timed(state, "O7 per row", TableSummary::L,
+              secondsInGuiThread([&] { table->setColumnWidthToFit(0); }) / double(n));
     secondsInGuiThread([&] { table.reset(); });
 }
 BENCHMARK(BM_Tables_FitWidth_Gq)->Apply(sizes);
@@ -557,7 +747,8 @@ void BM_Tables_FitWidth_QTableView(benchmark::State& state)
         view->view->verticalHeader()->setResizeContentsPrecision(-1);
     });
     for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { view->view->resizeColumnToContents(0); }) / double(n));
+        timed(state, "O7 per row", TableSummary::A,
+              secondsInGuiThread([&] { view->view->resizeColumnToContents(0); }) / double(n));
     secondsInGuiThread([&] { view.reset(); });
 }
 BENCHMARK(BM_Tables_FitWidth_QTableView)->Apply(sizes);
@@ -569,14 +760,14 @@ void BM_Tables_BulkSelection_Gq(benchmark::State& state)
     std::unique_ptr<BenchTable> table;
     secondsInGuiThread([&] { table = makeTable(n); });
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            table->clearSelection();
-            table->addSelectedCellRange(Gq_BigTableCellRange(0, 0, int(n) - 1, tableColumns - 1));
-            Gq_BigTable::RowVector selected;
-            table->getSelectedRows(selected);
-            if (selected.size() != n)
-                state.SkipWithError("not every row came back");
-        }));
+        timed(state, "O8", TableSummary::L, secondsInGuiThread([&] {
+                  table->clearSelection();
+                  table->addSelectedCellRange(Gq_BigTableCellRange(0, 0, int(n) - 1, tableColumns - 1));
+                  Gq_BigTable::RowVector selected;
+                  table->getSelectedRows(selected);
+                  if (selected.size() != n)
+                      state.SkipWithError("not every row came back");
+              }));
     }
     secondsInGuiThread([&] { table.reset(); });
 }
@@ -604,32 +795,47 @@ QLineEdit* openEditor(QWidget* viewport)
     return nullptr;
 }
 
+// Texts one edit cycle may ask for: a few repaints of the visible cells (30 rows + a partial one, 8 columns), never a
+// pass over the rows.
+constexpr long long editTextBudget = 10 * (tableSize.height() / 20 + 1) * tableColumns;
+
 void BM_Tables_Edit_Gq(benchmark::State& state)
 {
     const size_t n = size_t(state.range(0));
     std::unique_ptr<BenchTable> table;
     secondsInGuiThread([&] { table = makeTable(n); });
+    double textsPerEdit = 0;
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-                                   for (int k = 0; k < editCycles; ++k) {
-                                       const int row = int(n / 2) + k;
-                                       table->setCurrentCell(row, 0);
-                                       table->ensureCellVisible(row, 0);
-                                       table->beginEditCell(row, 0, true);
-                                       QLineEdit* editor = openEditor(table->getScrollView()->viewport());
-                                       if (!editor) {
-                                           state.SkipWithError("no editor opened");
-                                           return;
-                                       }
-                                       {
-                                           editor->setText(QStringLiteral("zz"));
-                                           pressReturn(editor);
-                                       }
-                                       QCoreApplication::processEvents();
-                                   }
-                               })
-                               / editCycles);
+        secondsInGuiThread([&] { table->textCalls = 0; });
+        timed(state, "O6", TableSummary::L,
+              secondsInGuiThread([&] {
+                  for (int k = 0; k < editCycles; ++k) {
+                      const int row = int(n / 2) + k;
+                      table->setCurrentCell(row, 0);
+                      table->ensureCellVisible(row, 0);
+                      table->beginEditCell(row, 0, true);
+                      QLineEdit* editor = openEditor(table->getScrollView()->viewport());
+                      if (!editor) {
+                          state.SkipWithError("no editor opened");
+                          return;
+                      }
+                      {
+                          editor->setText(QStringLiteral("zz"));
+                          pressReturn(editor);
+                      }
+                      QCoreApplication::processEvents();
+                  }
+              }) / editCycles);
+        // No step of an edit may visit the rows: the texts asked for stay within a few repaints whatever n is.
+        secondsInGuiThread([&] {
+            textsPerEdit = double(table->textCalls) / editCycles;
+            if (table->textCalls > editTextBudget * editCycles || table->textCalls >= (long long)n)
+                state.SkipWithError("an edit asked for texts in proportion to the rows");
+            if (table->getText(int(n / 2), 0) != textOf(rowsOf(n)[n / 2], 0))
+                state.SkipWithError("an edit changed the text of a row");
+        });
     }
+    state.counters["texts_per_edit"] = textsPerEdit;
     secondsInGuiThread([&] { table.reset(); });
 }
 BENCHMARK(BM_Tables_Edit_Gq)->Apply(sizes);
@@ -640,28 +846,96 @@ void BM_Tables_Edit_QTableView(benchmark::State& state)
     std::unique_ptr<View> view;
     secondsInGuiThread([&] { view = makeView(n); });
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-                                   for (int k = 0; k < editCycles; ++k) {
-                                       const QModelIndex index = view->model->index(int(n / 2) + k, 0);
-                                       view->view->setCurrentIndex(index);
-                                       view->view->edit(index);
-                                       QLineEdit* editor = openEditor(view->view->viewport());
-                                       if (!editor) {
-                                           state.SkipWithError("no editor opened");
-                                           return;
-                                       }
-                                       {
-                                           editor->setText(QStringLiteral("zz"));
-                                           pressReturn(editor);
-                                       }
-                                       QCoreApplication::processEvents();
-                                   }
-                               })
-                               / editCycles);
+        timed(state, "O6", TableSummary::A,
+              secondsInGuiThread([&] {
+                  for (int k = 0; k < editCycles; ++k) {
+                      const QModelIndex index = view->model->index(int(n / 2) + k, 0);
+                      view->view->setCurrentIndex(index);
+                      view->view->edit(index);
+                      QLineEdit* editor = openEditor(view->view->viewport());
+                      if (!editor) {
+                          state.SkipWithError("no editor opened");
+                          return;
+                      }
+                      {
+                          editor->setText(QStringLiteral("zz"));
+                          pressReturn(editor);
+                      }
+                      QCoreApplication::processEvents();
+                  }
+              }) / editCycles);
     }
     secondsInGuiThread([&] { view.reset(); });
 }
 BENCHMARK(BM_Tables_Edit_QTableView)->Apply(sizes);
+
+// O9: half the rows dropped in release mode, beside a loop making the same number of calls to an empty virtual.
+class ReleasingTable : public BenchTable
+{
+public:
+    long long released = 0;
+    RowDataPointer lastReleased = nullptr;
+    void releaseRowData(int, RowDataPointer rowData) override
+    {
+        ++released;
+        lastReleased = rowData;
+    }
+};
+
+void BM_Tables_Shrink_Gq(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    const size_t kept = n / 2;
+    std::unique_ptr<ReleasingTable> table;
+    secondsInGuiThread([&] {
+        table = makeTable<ReleasingTable>(n);
+        table->setReleaseRowDataMode(true);
+    });
+    for (auto _ : state) {
+        secondsInGuiThread([&] {
+            table->setRowVector(pointersOf(n));
+            table->released = 0;
+        });
+        timed(state, "O9", TableSummary::L, secondsInGuiThread([&] { table->setNumRows(int(kept)); }));
+        secondsInGuiThread([&] {
+            const std::vector<Row>& rows = rowsOf(n);
+            if (size_t(table->getNumRows()) != kept || table->getRowData(int(kept) - 1) != &rows[kept - 1])
+                state.SkipWithError("the kept rows are not the first half");
+            else if (size_t(table->released) != n - kept)
+                state.SkipWithError("not every dropped row was released exactly once");
+        });
+    }
+    secondsInGuiThread([&] {
+        table->setNumRows(0);
+        table.reset();
+    });
+}
+BENCHMARK(BM_Tables_Shrink_Gq)->Apply(sizes);
+
+class EmptyRelease
+{
+public:
+    virtual ~EmptyRelease() = default;
+    virtual void release(int, void*) {}
+};
+
+void BM_Tables_Shrink_EmptyVirtualFloor(benchmark::State& state)
+{
+    const size_t n = size_t(state.range(0));
+    const Gq_BigTable::RowVector rows = pointersOf(n);
+    EmptyRelease target;
+    for (auto _ : state) {
+        EmptyRelease* callee = &target;
+        QElapsedTimer timer;
+        timer.start();
+        for (size_t i = n / 2; i < n; ++i) {
+            benchmark::DoNotOptimize(callee); // keeps the call virtual
+            callee->release(int(i), rows[i]);
+        }
+        timed(state, "O9", TableSummary::F, double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_Tables_Shrink_EmptyVirtualFloor)->Apply(sizes);
 
 // O10: a vertical header of a million sections, and 10^5 hit tests on it.
 class CountModel : public QAbstractTableModel
@@ -679,17 +953,17 @@ void BM_Tables_Header_Gq(benchmark::State& state)
 {
     const int n = int(state.range(0));
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            Gq_Header header;
-            header.setOrientation(Qt::Vertical);
-            header.setCount(n, 20);
-            header.resizeSection(0, 30);
-            QRandomGenerator random(1);
-            long long sum = 0;
-            for (int i = 0; i < hitTests; ++i)
-                sum += header.sectionAt(int(random.bounded(n * 20)));
-            benchmark::DoNotOptimize(sum);
-        }));
+        timed(state, "O10", TableSummary::L, secondsInGuiThread([&] {
+                  Gq_Header header;
+                  header.setOrientation(Qt::Vertical);
+                  header.setCount(n, 20);
+                  header.resizeSection(0, 30);
+                  QRandomGenerator random(1);
+                  long long sum = 0;
+                  for (int i = 0; i < hitTests; ++i)
+                      sum += header.sectionAt(int(random.bounded(n * 20)));
+                  benchmark::DoNotOptimize(sum);
+              }));
     }
 }
 BENCHMARK(BM_Tables_Header_Gq)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -698,59 +972,97 @@ void BM_Tables_Header_QHeaderView(benchmark::State& state)
 {
     const int n = int(state.range(0));
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
-            CountModel model;
-            model.rows = n;
-            QHeaderView header(Qt::Vertical);
-            header.setDefaultSectionSize(20);
-            header.setModel(&model);
-            header.resizeSection(0, 30);
-            QRandomGenerator random(1);
-            long long sum = 0;
-            for (int i = 0; i < hitTests; ++i)
-                sum += header.logicalIndexAt(int(random.bounded(n * 20)));
-            benchmark::DoNotOptimize(sum);
-        }));
+        timed(state, "O10", TableSummary::A, secondsInGuiThread([&] {
+                  CountModel model;
+                  model.rows = n;
+                  QHeaderView header(Qt::Vertical);
+                  header.setDefaultSectionSize(20);
+                  header.setModel(&model);
+                  header.resizeSection(0, 30);
+                  QRandomGenerator random(1);
+                  long long sum = 0;
+                  for (int i = 0; i < hitTests; ++i)
+                      sum += header.logicalIndexAt(int(random.bounded(n * 20)));
+                  benchmark::DoNotOptimize(sum);
+              }));
     }
 }
 BENCHMARK(BM_Tables_Header_QHeaderView)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// 10^8 rows made from their numbers: first paint, scroll to the end, edit and sort there, bytes per row.
+// 10^8 rows made from their numbers: first paint, scroll to the end, edit there, a full sort by the scrambled column
+// (checked over every row), its reverse, and bytes per row. The time is the sum of those steps, without the checks.
 void BM_Tables_HundredMillion_Gq(benchmark::State& state)
 {
     const size_t n = size_t(state.range(0));
     double bytesPerRow = 0;
+    double paintMs = 0, endMs = 0, sortMs = 0, reverseMs = 0;
     for (auto _ : state) {
-        state.SetIterationTime(secondsInGuiThread([&] {
+        double seconds = 0;
+        secondsInGuiThread([&] {
             const size_t before = heapInUse();
+            NumberTable table;
+            QElapsedTimer timer;
+            timer.start();
+            table.setNumColumns(tableColumns);
             {
-                NumberTable table;
-                table.setNumColumns(tableColumns);
                 Gq_BigTable::RowVector rows(n);
                 for (size_t i = 0; i < n; ++i)
                     rows[i] = reinterpret_cast<void*>(quintptr(i + 1));
                 table.setRowVector(rows);
-                rows = Gq_BigTable::RowVector();
-                table.resize(tableSize);
-                table.show();
-                table.getScrollView()->viewport()->repaint();
-                bytesPerRow = double(heapInUse() - before) / double(n);
-                const int last = int(n) - 1;
-                table.setCurrentCell(last, 0);
-                table.ensureCellVisible(last, 0);
-                QCoreApplication::processEvents();
-                table.beginEditCell(last, 0, true);
-                if (auto* editor = table.getScrollView()->viewport()->findChild<QLineEdit*>())
-                    pressReturn(editor);
-                table.setCurrentSortColumnAndDataOrder(0, Gq_BigTable::AscendingDataOrder);
-                table.sortColumn(0, false); // the reverse: linear
-                if (table.getRowData(0) != reinterpret_cast<void*>(quintptr(n)))
-                    state.SkipWithError("not reversed");
-                table.getScrollView()->viewport()->repaint();
             }
-        }));
+            table.resize(tableSize);
+            table.show();
+            table.getScrollView()->viewport()->repaint();
+            paintMs = double(timer.nsecsElapsed()) / 1e6;
+            bytesPerRow = double(heapInUse() - before) / double(n);
+
+            // Scroll to the end and edit the last row there.
+            timer.restart();
+            const int last = int(n) - 1;
+            table.setCurrentCell(last, 0);
+            table.ensureCellVisible(last, 0);
+            QCoreApplication::processEvents();
+            table.beginEditCell(last, 0, true);
+            if (QLineEdit* editor = openEditor(table.getScrollView()->viewport()))
+                pressReturn(editor);
+            QCoreApplication::processEvents();
+            endMs = double(timer.nsecsElapsed()) / 1e6;
+
+            // A real sort: every row moves, and the last rows in view are painted in their new order.
+            timer.restart();
+            table.sortColumn(1, false);
+            table.getScrollView()->viewport()->repaint();
+            sortMs = double(timer.nsecsElapsed()) / 1e6;
+            quint64 sum = 0;
+            bool sorted = true;
+            for (int r = 0; r < int(n); ++r) {
+                sum += quintptr(table.getRowData(r));
+                if (r > 0
+                    && NumberTable::scrambled(table.getRowData(r - 1)) > NumberTable::scrambled(table.getRowData(r)))
+                    sorted = false;
+            }
+            for (int r = std::max(1, last - 100); r <= last && sorted; ++r)
+                sorted = compareKeys(table.getText(r - 1, 1).toStdString(), table.getText(r, 1).toStdString()) <= 0;
+            if (!sorted || sum != quint64(n) * (quint64(n) + 1) / 2)
+                state.SkipWithError("the sort of every row is wrong");
+            void* const lastRow = table.getRowData(last);
+
+            // The second click: the exact reverse.
+            timer.restart();
+            table.sortColumn(1, false);
+            table.getScrollView()->viewport()->repaint();
+            reverseMs = double(timer.nsecsElapsed()) / 1e6;
+            if (table.getRowData(0) != lastRow || table.getCurrentDataOrder() != Gq_BigTable::DescendingDataOrder)
+                state.SkipWithError("the second sort is not the reverse");
+            seconds = (paintMs + endMs + sortMs + reverseMs) / 1e3;
+        });
+        timed(state, "1e8 run", TableSummary::L, seconds);
     }
     state.counters["bytes_per_row"] = bytesPerRow;
+    state.counters["first_paint_ms"] = paintMs;
+    state.counters["scroll_edit_end_ms"] = endMs;
+    state.counters["sort_ms"] = sortMs;
+    state.counters["reverse_ms"] = reverseMs;
 }
 BENCHMARK(BM_Tables_HundredMillion_Gq)
     ->Apply([](benchmark::internal::Benchmark* b) {
