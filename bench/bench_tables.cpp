@@ -916,7 +916,9 @@ class EmptyRelease
 {
 public:
     virtual ~EmptyRelease() = default;
-    virtual void release(int, void*) {}
+    // Out of line and with an opaque (empty) body, so that the loop pays a real call even where the compiler
+    // guesses the target.
+    __attribute__((noinline)) virtual void release(int, void*) { benchmark::ClobberMemory(); }
 };
 
 void BM_Tables_Shrink_EmptyVirtualFloor(benchmark::State& state)
