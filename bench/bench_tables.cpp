@@ -795,6 +795,20 @@ QLineEdit* openEditor(QWidget* viewport)
     return nullptr;
 }
 
+// Types "zz" into the open editor and presses Return; false (the benchmark failed) when no editor is open.
+bool typeIntoEditor(benchmark::State& state, QWidget* viewport)
+{
+    QLineEdit* editor = openEditor(viewport);
+    if (!editor) {
+        state.SkipWithError("no editor opened");
+        return false;
+    }
+    editor->setText(QStringLiteral("zz"));
+    pressReturn(editor);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // Texts one edit cycle may ask for: a few repaints of the visible cells (30 rows + a partial one, 8 columns), never a
 // pass over the rows.
 constexpr long long editTextBudget = 10 * (tableSize.height() / 20 + 1) * tableColumns;
@@ -814,16 +828,8 @@ void BM_Tables_Edit_Gq(benchmark::State& state)
                       table->setCurrentCell(row, 0);
                       table->ensureCellVisible(row, 0);
                       table->beginEditCell(row, 0, true);
-                      QLineEdit* editor = openEditor(table->getScrollView()->viewport());
-                      if (!editor) {
-                          state.SkipWithError("no editor opened");
+                      if (!typeIntoEditor(state, table->getScrollView()->viewport()))
                           return;
-                      }
-                      {
-                          editor->setText(QStringLiteral("zz"));
-                          pressReturn(editor);
-                      }
-                      QCoreApplication::processEvents();
                   }
               }) / editCycles);
         // No step of an edit may visit the rows: the texts asked for stay within a few repaints whatever n is.
@@ -852,16 +858,8 @@ void BM_Tables_Edit_QTableView(benchmark::State& state)
                       const QModelIndex index = view->model->index(int(n / 2) + k, 0);
                       view->view->setCurrentIndex(index);
                       view->view->edit(index);
-                      QLineEdit* editor = openEditor(view->view->viewport());
-                      if (!editor) {
-                          state.SkipWithError("no editor opened");
+                      if (!typeIntoEditor(state, view->view->viewport()))
                           return;
-                      }
-                      {
-                          editor->setText(QStringLiteral("zz"));
-                          pressReturn(editor);
-                      }
-                      QCoreApplication::processEvents();
                   }
               }) / editCycles);
     }
