@@ -20,7 +20,6 @@
 #include <Port/Port_Env.h>
 
 #include <QByteArray>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -473,10 +472,11 @@ void Gq_MvApplication::onHelpTopicsCmd()
 
 void Gq_MvApplication::onHelpOnlineDocsCmd()
 {
-    // The manuals' collection is a local document; it is handed to the desktop as a file, never to a shell.
+    // The manuals' collection is a local document, opened in the browser by the help manager's launcher (one
+    // whole argument, never through a shell).
     const QString manuals = QString::fromStdString(Port_Env::GetDocFileName("manuals"));
-    if (!manuals.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manuals));
+    if (!manuals.isEmpty() && Gq_LibraryHooks::runWebBrowser)
+        Gq_LibraryHooks::runWebBrowser(QUrl::fromLocalFile(manuals).toString());
 }
 
 // The web addresses of the support pages come from the help manager; where none is installed they are empty,
