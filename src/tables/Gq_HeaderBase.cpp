@@ -422,16 +422,27 @@ void Gq_HeaderBase::setOffset(int pos)
         scroll(0, delta);
 }
 
+namespace {
+
+// What every part of a section's painting starts from: the header's own state, the section and its place.
+QStyleOptionHeader sectionOption(const QWidget* header, int section, Qt::Orientation orientation, const QRect& rect)
+{
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.rect = rect;
+    opt.section = section;
+    opt.orientation = orientation;
+    return opt;
+}
+
+} // namespace
+
 void Gq_HeaderBase::paintSection(QPainter* painter, int index, const QRect& rect)
 {
     const int section = mapToSection(index);
     if (section < 0)
         return;
-    QStyleOptionHeader opt;
-    opt.initFrom(this);
-    opt.rect = rect;
-    opt.section = section;
-    opt.orientation = d->orientation;
+    QStyleOptionHeader opt = sectionOption(this, section, d->orientation, rect);
     opt.state |= QStyle::State_Raised;
     if (d->horizontal())
         opt.state |= QStyle::State_Horizontal;
@@ -462,11 +473,7 @@ void Gq_HeaderBase::paintSectionLabel(QPainter* painter, int index, const QRect&
     const int section = mapToSection(index);
     if (section < 0)
         return;
-    QStyleOptionHeader opt;
-    opt.initFrom(this);
-    opt.rect = rect;
-    opt.section = section;
-    opt.orientation = d->orientation;
+    QStyleOptionHeader opt = sectionOption(this, section, d->orientation, rect);
     opt.text = label(section);
     opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     const auto icon = d->icons.constFind(section);
