@@ -1086,6 +1086,144 @@
     </message>
 </context>
 <context>
+    <name>Gq_FindReplaceDialog</name>
+    <message>
+        <source>Enter the text you are looking for.</source>
+        <translation>Geben Sie den gesuchten Text ein.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_FindReplaceDialogUi</name>
+    <message>
+        <source>FindReplace</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>Weiter&amp;suchen</translation>
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>&amp;Mark All</source>
+        <translation>Alle &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen dur&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Regular &amp;expression</source>
+        <translation>&amp;Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Alt+E</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Nur ganze Wör&amp;ter</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Alt+D</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Replace In</source>
+        <translation>Ersetzen in</translation>
+    </message>
+    <message>
+        <source>&amp;Selection</source>
+        <translation>Aus&amp;wahl</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>Wh&amp;ole file</source>
+        <translation>Ganze &amp;Datei</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+D</translation>
+    </message>
+</context>
+<context>
     <name>Gq_HelpManager</name>
     <message>
         <source>Help not found for [%1 %2]</source>

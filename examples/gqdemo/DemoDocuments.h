@@ -67,6 +67,8 @@ public:
     ~DemoDocumentPane() override;
 
     DemoTextDocument* activeDocument() const;
+    // The editor of the document shown; disabled while none is.
+    QPlainTextEdit* editor() const { return m_editor; }
     // Carries the command out through the active document's chain, then the application's. False when no
     // target has a handler.
     bool runCommand(int id);

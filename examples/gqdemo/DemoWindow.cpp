@@ -3,6 +3,7 @@
 
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoFind.h"
 #include "DemoHelp.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
@@ -77,6 +78,7 @@ void DemoWindow::initialize()
     buildMenus();
     buildToolBars();
     new DemoWidgets(this);
+    m_find = new DemoFind(this, [this] { return m_documents->editor(); });
     installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
@@ -116,6 +118,8 @@ void DemoWindow::buildMenus()
         .item("edit-paste")
         .item("-")
         .item("edit-find")
+        .item("edit-find-next")
+        .item(DemoFind::replaceCmd)
         .endPopup();
     build.beginPopup(tr("&View"))
         .item("view-toolbar-large-icons")
@@ -211,6 +215,8 @@ void DemoWindow::runCommand(int id)
     statusBar()->showMessage(tr("Command: %1").arg(name));
 
     // Document commands, recent files, exit and help run through the active document and the application.
+    if (m_find->runCommand(name))
+        return; // find and replace: the demo's own search in the document shown
     if (m_documents->runCommand(id)) {
         showRecentFiles();
         Gq_Application::getInstance()->requestIdleProcessing();

@@ -10,6 +10,7 @@ class QListWidget;
 class QMenu;
 class QToolBar;
 class DemoDocumentPane;
+class DemoFind;
 class DemoTextFactory;
 class Gq_MenuData;
 
@@ -49,6 +50,7 @@ private:
     QString m_screenshotPath;
     QListWidget* m_recentView;
     DemoDocumentPane* m_documents;
+    DemoFind* m_find = nullptr;
     Gq_MenuData* m_menus;
     QList<QToolBar*> m_toolBars;
     bool m_gridShown = false;
