@@ -9,6 +9,7 @@
 #include <Gq_SearchStringService.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -56,6 +57,29 @@ QTextCursor nextMatch(const QTextDocument* document, const Pattern& pattern, con
     if (pattern.regexp)
         return document->find(expressionOf(pattern), from, flagsOf(pattern, up));
     return document->find(pattern.text, from, flagsOf(pattern, up));
+}
+
+// The non-empty matches that lie wholly between the two positions, in document order. An empty match (say of
+// "x*") is stepped over, or the search would stand still.
+QList<QTextCursor> matchesIn(QTextDocument* document, const Pattern& pattern, int start, int end)
+{
+    QList<QTextCursor> matches;
+    QTextCursor at(document);
+    at.setPosition(start);
+    for (;;) {
+        const QTextCursor found = nextMatch(document, pattern, at, false);
+        if (found.isNull() || found.selectionEnd() > end)
+            break;
+        if (found.hasSelection()) {
+            matches << found;
+            at = found;
+        } else if (found.position() + 1 < end) {
+            at.setPosition(found.position() + 1);
+        } else {
+            break;
+        }
+    }
+    return matches;
 }
 
 // The text that replaces a match: with a regular expression, \1 and the like name the match's groups.
@@ -156,6 +180,7 @@ DemoFind::DemoFind(QMainWindow* frame, EditorAccessor activeEditor)
     toolBar->setObjectName(QStringLiteral("gqdemoFindToolBar"));
     m_findBox = new Gq_FindComboBox(toolBar, "gqdemoFindBox");
     m_findBox->setToolTip(tr("Type a text and press Return to find it in the document"));
+    m_findBox->lineEdit()->setPlaceholderText(tr("Find"));
     toolBar->addWidget(m_findBox);
     Gq_CmdManager::getInstance()->associateToolBarWidgetWithCmd(toolBar, m_findBox,
                                                                 Gq_FindComboBox::editFindFromComboBoxName());
@@ -287,33 +312,29 @@ bool DemoFind::findInEditor(const QString& text, bool up, bool matchCase, bool w
     return true;
 }
 
+QPlainTextEdit* DemoFind::editorToSearch(const QString& text, bool matchCase, bool wholeWords, bool regexp)
+{
+    QPlainTextEdit* edit = editor();
+    const Pattern pattern{text, matchCase, wholeWords, regexp};
+    if (edit && !text.isEmpty() && (!regexp || expressionOf(pattern).isValid()))
+        return edit;
+    findInEditor(text, false, matchCase, wholeWords, regexp); // says why not
+    return nullptr;
+}
+
 void DemoFind::markAll()
 {
     m_dialog->saveSettingToRegistry();
-    QPlainTextEdit* edit = editor();
     const Pattern pattern = dialogPattern(m_dialog);
-    if (!edit || pattern.text.isEmpty() || (pattern.regexp && !expressionOf(pattern).isValid())) {
-        findInEditor(pattern.text, false, pattern.matchCase, pattern.wholeWords, pattern.regexp); // says why
+    QPlainTextEdit* edit = editorToSearch(pattern.text, pattern.matchCase, pattern.wholeWords, pattern.regexp);
+    if (!edit)
         return;
-    }
     QList<QTextEdit::ExtraSelection> marks;
-    QTextCursor at(edit->document());
-    for (;;) {
-        const QTextCursor found = nextMatch(edit->document(), pattern, at, false);
-        if (found.isNull())
-            break;
-        if (!found.hasSelection()) {
-            // An empty match (say of "x*") marks nothing; step over it, or the search would stand still.
-            if (found.atEnd())
-                break;
-            at.setPosition(found.position() + 1);
-            continue;
-        }
+    for (const QTextCursor& found : matchesIn(edit->document(), pattern, 0, edit->document()->characterCount())) {
         QTextEdit::ExtraSelection mark;
         mark.cursor = found;
         mark.format.setBackground(QColor(255, 230, 120));
         marks << mark;
-        at = found;
     }
     edit->setExtraSelections(marks);
     report(tr("Marked %n place(s).", nullptr, int(marks.size())));
@@ -335,41 +356,23 @@ void DemoFind::replace()
 void DemoFind::replaceAll()
 {
     m_dialog->saveSettingToRegistry();
-    QPlainTextEdit* edit = editor();
     const Pattern pattern = dialogPattern(m_dialog);
-    if (!edit || pattern.text.isEmpty() || (pattern.regexp && !expressionOf(pattern).isValid())) {
-        findInEditor(pattern.text, false, pattern.matchCase, pattern.wholeWords, pattern.regexp); // says why
+    QPlainTextEdit* edit = editorToSearch(pattern.text, pattern.matchCase, pattern.wholeWords, pattern.regexp);
+    if (!edit)
         return;
-    }
     QTextDocument* document = edit->document();
     const QTextCursor scope = edit->textCursor();
     const bool inSelection = m_dialog->isSelection() && scope.hasSelection();
-    // The end of the scope as a cursor of its own, so that it moves along as the replacements change the text.
-    QTextCursor scopeEnd(document);
-    scopeEnd.setPosition(inSelection ? scope.selectionEnd() : document->characterCount() - 1);
-    QTextCursor at(document);
-    at.setPosition(inSelection ? scope.selectionStart() : 0);
-
+    const QList<QTextCursor> matches = matchesIn(document, pattern, inSelection ? scope.selectionStart() : 0,
+                                                 inSelection ? scope.selectionEnd() : document->characterCount());
     const QString replacement = m_dialog->getReplacementString();
-    int replaced = 0;
     QTextCursor edits(document);
     edits.beginEditBlock(); // one step to undo
-    for (;;) {
-        QTextCursor found = nextMatch(document, pattern, at, false);
-        if (found.isNull() || found.selectionEnd() > scopeEnd.position())
-            break;
-        if (!found.hasSelection()) {
-            if (found.position() >= scopeEnd.position())
-                break;
-            at.setPosition(found.position() + 1);
-            continue;
-        }
+    // The document moves the later matches along as the earlier ones change length.
+    for (QTextCursor found : matches)
         found.insertText(replacementFor(found.selectedText(), pattern, replacement));
-        ++replaced;
-        at = found;
-    }
     edits.endEditBlock();
-    report(tr("Replaced %n place(s).", nullptr, replaced));
+    report(tr("Replaced %n place(s).", nullptr, int(matches.size())));
 }
 
 void DemoFind::report(const QString& message)

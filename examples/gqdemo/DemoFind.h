@@ -50,6 +50,8 @@ private:
     void replaceAll();
     void findFromComboBox();
     bool findInEditor(const QString& text, bool up, bool matchCase, bool wholeWords, bool regexp);
+    // The editor when there is one and the text can be searched for; otherwise null, and the user is told why.
+    QPlainTextEdit* editorToSearch(const QString& text, bool matchCase, bool wholeWords, bool regexp);
     void report(const QString& message);
 
     QMainWindow* m_frame;
