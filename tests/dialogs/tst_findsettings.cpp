@@ -16,14 +16,50 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
 
 const QString findHistoryKey = QStringLiteral("find/findpatternlist");
 const QString replaceHistoryKey = QStringLiteral("find/replacepatternlist");
-// Set in the environment of the copy of this test that plays the program's next run.
+// Set in the environment of the copy of this test that plays the program's next run, and of the copy that asks
+// for the instance once the static objects are gone; each names the file it reports to.
 const char* const nextRunReportVariable = "GQ_FINDSETTINGS_NEXT_RUN_REPORT";
+const char* const afterExitReportVariable = "GQ_FINDSETTINGS_AFTER_EXIT_REPORT";
+
+// Runs one test function of this executable in a new process with the report file named in the variable, and
+// gives what that process reported; empty when it failed.
+QByteArray runAgain(const char* testFunction, const char* reportVariable)
+{
+    QTemporaryDir folder;
+    const QString reportFile = folder.filePath(QStringLiteral("report"));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(reportVariable), reportFile);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(testFunction)});
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return QByteArray();
+    QFile in(reportFile);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// Runs after the static objects of the library are destroyed (registered before the first getInstance()).
+void reportInstanceAfterExit()
+{
+    if (std::FILE* out = std::fopen(qgetenv(afterExitReportVariable).constData(), "w")) {
+        std::fputs(Gq_FindSettings::getInstance() ? "instance" : "null", out);
+        std::fclose(out);
+    }
+}
+
+bool isCopyRun()
+{
+    return !qEnvironmentVariableIsEmpty(nextRunReportVariable) || !qEnvironmentVariableIsEmpty(afterExitReportVariable);
+}
 
 Gq_Settings libraryStore()
 {
@@ -85,12 +121,13 @@ private Q_SLOTS:
     void onlyTheSearchHistoryIsAnnounced();
     void storedHistoryLongerThanTheCapIsCut();
     void historiesComeBackAfterRestart();
+    void isNotMadeAgainAfterStaticCleanUp();
 };
 
 void tst_FindSettings::init()
 {
     // The next run of historiesComeBackAfterRestart() reads what the first left behind.
-    if (!qEnvironmentVariableIsEmpty(nextRunReportVariable))
+    if (isCopyRun())
         return;
     QVERIFY(libraryStore().removeEntry(QStringLiteral("find")));
 }
@@ -251,25 +288,25 @@ void tst_FindSettings::historiesComeBackAfterRestart()
     findSettings()->findMatchCase(true);
     QVERIFY(libraryStore().flush());
 
-    QTemporaryDir folder;
-    const QString reportFile = folder.filePath(QStringLiteral("report.json"));
-    QProcess nextRun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(nextRunReportVariable), reportFile);
-    nextRun.setProcessEnvironment(environment);
-    nextRun.setProcessChannelMode(QProcess::ForwardedChannels);
-    nextRun.start(QCoreApplication::applicationFilePath(), {QStringLiteral("historiesComeBackAfterRestart")});
-    QVERIFY(nextRun.waitForFinished(120000));
-    QCOMPARE(nextRun.exitCode(), 0);
-
-    QFile in(reportFile);
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    const QJsonObject report = QJsonDocument::fromJson(in.readAll()).object();
+    const QByteArray reported = runAgain("historiesComeBackAfterRestart", nextRunReportVariable);
+    QVERIFY(!reported.isEmpty());
+    const QJsonObject report = QJsonDocument::fromJson(reported).object();
     QStringList expectedFinds = finds;
     std::reverse(expectedFinds.begin(), expectedFinds.end());
     QCOMPARE(report[QStringLiteral("find")].toVariant().toStringList(), expectedFinds);
     QCOMPARE(report[QStringLiteral("replace")].toVariant().toStringList(), QStringList{"only one, with a comma"});
     QVERIFY(report[QStringLiteral("matchCase")].toBool());
+}
+
+void tst_FindSettings::isNotMadeAgainAfterStaticCleanUp()
+{
+    if (!qEnvironmentVariableIsEmpty(afterExitReportVariable)) {
+        // The copy: the check registered before the instance is made runs after the instance is destroyed.
+        QCOMPARE(std::atexit(reportInstanceAfterExit), 0);
+        QVERIFY(findSettings());
+        return;
+    }
+    QCOMPARE(runAgain("isNotMadeAgainAfterStaticCleanUp", afterExitReportVariable), QByteArray("null"));
 }
 
 GQ_TEST_MAIN(tst_FindSettings)
