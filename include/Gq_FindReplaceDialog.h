@@ -56,8 +56,8 @@ public:
      * @param modal true for a modal dialog; find dialogs are usually modeless
      * @param flags the window flags; empty for a dialog with title bar, system menu and close button
      */
-    explicit Gq_FindReplaceDialog(Mode mode, QWidget* parent = nullptr, const char* name = nullptr,
-                                  bool modal = false, Qt::WindowFlags flags = {});
+    explicit Gq_FindReplaceDialog(Mode mode, QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
+                                  Qt::WindowFlags flags = {});
     ~Gq_FindReplaceDialog() override;
 
     /** The current mode. */

@@ -47,8 +47,9 @@ QTextDocument::FindFlags flagsOf(const Pattern& pattern, bool up)
 QRegularExpression expressionOf(const Pattern& pattern)
 {
     const QString text = pattern.wholeWords ? QStringLiteral("\\b(?:%1)\\b").arg(pattern.text) : pattern.text;
-    return QRegularExpression(text, pattern.matchCase ? QRegularExpression::NoPatternOption
-                                                      : QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(text,
+                              pattern.matchCase ? QRegularExpression::NoPatternOption
+                                                : QRegularExpression::CaseInsensitiveOption);
 }
 
 // The next match from the cursor on, as the document finds it; null when there is none.
@@ -117,6 +118,13 @@ Pattern dialogPattern(const Gq_FindReplaceDialog* dialog)
             dialog->isFindPatternRegexpr()};
 }
 
+// An action that runs the command through the command manager when triggered, as its menu entry would.
+QAction* commandAction(const char* name, QObject* parent)
+{
+    Gq_CmdManager* commands = Gq_CmdManager::getInstance();
+    return commands->createAction(commands->getCmdId(name), parent);
+}
+
 // A selection within one line is a text to look for; one over several lines is a scope to replace in.
 bool selectionSpansLines(const QTextCursor& cursor)
 {
@@ -172,8 +180,7 @@ DemoFind::DemoFind(QMainWindow* frame, EditorAccessor activeEditor)
     , m_frame(frame)
     , m_activeEditor(std::move(activeEditor))
     , m_findBox(nullptr)
-    , m_postedFind(Gq_CmdManager::getInstance()->createAction(
-          Gq_CmdManager::getInstance()->getCmdId(Gq_FindComboBox::editFindFromComboBoxName()), this))
+    , m_postedFind(commandAction(Gq_FindComboBox::editFindFromComboBoxName(), this))
     , m_services(std::make_unique<Services>(this))
 {
     QToolBar* toolBar = frame->addToolBar(tr("Find"));
@@ -191,8 +198,7 @@ DemoFind::~DemoFind() = default;
 void DemoFind::defineCmds()
 {
     Gq_CmdManager* commands = Gq_CmdManager::getInstance();
-    commands->defineCmd(replaceCmd, tr("R&eplace..."), tr("Find a text and replace it"), tr("Replace"),
-                        tr("Ctrl+R"));
+    commands->defineCmd(replaceCmd, tr("R&eplace..."), tr("Find a text and replace it"), tr("Replace"), tr("Ctrl+R"));
     commands->defineCmd(Gq_FindComboBox::editFindFromComboBoxName(), tr("Find from the Tool Bar"),
                         tr("Find the text of the tool-bar find box"), tr("Find"));
 }

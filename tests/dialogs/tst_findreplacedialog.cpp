@@ -96,8 +96,8 @@ void tst_FindReplaceDialog::isBuiltFromItsForm()
     QVERIFY(!dialog.isModal());
     QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("Gq_FindReplaceDialogImp")));
     QVERIFY(dialog.findChild<QLayout*>(QStringLiteral("Gq_FindReplaceDialogUiLayout")));
-    for (const char* name : {"buttonLayout", "widgetLayout", "comboBoxLayout", "optionsLayout", "checkBoxLayout",
-                             "buttonGroupLayout"})
+    for (const char* name :
+         {"buttonLayout", "widgetLayout", "comboBoxLayout", "optionsLayout", "checkBoxLayout", "buttonGroupLayout"})
         QVERIFY2(dialog.findChild<QLayout*>(QLatin1String(name)), name);
     for (const char* name : {"checkBoxGroup", "directionButtonGroup", "replaceInButtonGroup"})
         QVERIFY2(child<QGroupBox>(dialog, name), name);

@@ -154,8 +154,7 @@ void tst_FindSettings::optionsDefaultToFalseAndAreStored()
     QFETCH(QString, key);
     QFETCH(int, option);
     Gq_FindSettings* s = findSettings();
-    const std::function<bool()> read[] = {[s] { return s->isFindUpDirection(); },
-                                          [s] { return s->isFindMatchCase(); },
+    const std::function<bool()> read[] = {[s] { return s->isFindUpDirection(); }, [s] { return s->isFindMatchCase(); },
                                           [s] { return s->isFindMatchWholeWords(); },
                                           [s] { return s->isFindPatternRegexpr(); }};
     const std::function<void(bool)> write[] = {[s](bool on) { s->findUpDirection(on); },

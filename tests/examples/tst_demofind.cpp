@@ -29,9 +29,8 @@ public:
         , find(new DemoFind(&frame, [this] { return editor; }))
     {
         frame.setCentralWidget(editor);
-        QObject::connect(Gq_CmdManager::getInstance(), &Gq_CmdManager::cmdActivated, find, [this](int id) {
-            find->runCommand(Gq_CmdManager::getInstance()->getCmdName(id));
-        });
+        QObject::connect(Gq_CmdManager::getInstance(), &Gq_CmdManager::cmdActivated, find,
+                         [this](int id) { find->runCommand(Gq_CmdManager::getInstance()->getCmdName(id)); });
         frame.show();
     }
 
@@ -215,7 +214,8 @@ void tst_DemoFind::badExpressionIsReported()
     dialog->setFindPatternRegexpr(true);
     dialog->setFindString(QStringLiteral("(unclosed"));
     fixture.click("findButton");
-    QVERIFY2(fixture.status().startsWith(QLatin1String("Not a valid regular expression")), qPrintable(fixture.status()));
+    QVERIFY2(fixture.status().startsWith(QLatin1String("Not a valid regular expression")),
+             qPrintable(fixture.status()));
     fixture.click("markAllButton");
     QVERIFY(fixture.status().startsWith(QLatin1String("Not a valid regular expression")));
     QCOMPARE(fixture.editor->toPlainText(), sample);
