@@ -4,8 +4,10 @@
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoHelp.h"
+#include "DemoPropertySheet.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
+#include "DemoWizard.h"
 
 #include <Gq_Application.h>
 #include <Gq_CmdManager.h>
@@ -77,6 +79,8 @@ void DemoWindow::initialize()
     buildMenus();
     buildToolBars();
     new DemoWidgets(this);
+    new DemoPropertySheet(this);
+    new DemoWizard(this);
     installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
