@@ -46,8 +46,7 @@ public:
      * @param subTitle the subtitle under the title; empty hides it
      * @param internalName the object name; null for none
      */
-    Gq_PropItem(const QString& name, const QString& title, const QString& subTitle,
-                const char* internalName = nullptr);
+    Gq_PropItem(const QString& name, const QString& title, const QString& subTitle, const char* internalName = nullptr);
     /**
      * An item whose page is made by a slot of creator; see setPropPageCreator().
      * @param name the text in the tree

@@ -33,7 +33,8 @@ class Gq_Settings;
  * |----------------------|------------|-------------------------------------------------------------------|
  * | "<name>/Expanded"    | OK         | names of the open entries that have children                      |
  * | "<name>/Collapsed"   | OK         | names of the closed entries that have children                    |
- * | "<name>/Selected"    | OK         | keys of the selected items: the name, then "-" and each ancestor's name, nearest first |
+ * | "<name>/Selected"    | OK         | keys of the selected items: the name, then "-" and each ancestor's name,
+ * nearest first |
  *
  * Unnamed sheets share the name "Gq_PropSheet" and so their state. An entry named in both lists opens.
  *
@@ -57,8 +58,8 @@ class GQ_EXPORT Gq_PropSheet : public Gq_Dialog
 public:
     /** The open state of a new tree entry. */
     enum ItemState {
-        Collapsed = 0,          ///< closed
-        Expanded = 1,           ///< open
+        Collapsed = 0, ///< closed
+        Expanded = 1, ///< open
         ExpandedRecursively = 2 ///< open, with every entry below it
     };
 

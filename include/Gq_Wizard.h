@@ -47,9 +47,9 @@ class GQ_EXPORT Gq_Wizard : public QDialog
 public:
     /** The decoration of the left pane. */
     enum LayoutStyle {
-        PlainStyle = 0,    ///< no decoration of its own
+        PlainStyle = 0, ///< no decoration of its own
         PageListStyle = 1, ///< the page list, the copyright line and the page graphic at the left
-        GraphicStyle = 2   ///< the graphic fills the left pane on the first and last page, headings elsewhere
+        GraphicStyle = 2 ///< the graphic fills the left pane on the first and last page, headings elsewhere
     };
 
     /**

@@ -47,8 +47,8 @@ class GQ_EXPORT Gq_WizardPage : public QObject
 public:
     /** How the page sets one of the optional buttons. */
     enum DisplayState {
-        DisplayOn = 0,     ///< shown (or enabled) on this page
-        DisplayOff = 1,    ///< hidden (or disabled) on this page
+        DisplayOn = 0, ///< shown (or enabled) on this page
+        DisplayOff = 1, ///< hidden (or disabled) on this page
         DisplayDefault = 2 ///< as the wizard-wide setting says
     };
     /** The ends of the chain, for setPageNextName(PagePosition) and setPageBackName(PagePosition). */
@@ -82,16 +82,16 @@ public:
 
     /** @name Reading */
     /** @{ */
-    QString pageName() const;          ///< the unique name
-    QString pageTitle() const;         ///< the heading and caption text; the name unless set
-    QString pageDescription() const;   ///< the text under the title in the heading
-    QWidget* pageWidget() const;       ///< the content; null once destroyed
-    QPixmap pageGraphic() const;       ///< the picture as a pixmap (a copy)
-    QImage pageGraphicImage() const;   ///< the picture
-    QString pageNextName() const;      ///< the page Next leads to
-    QString pageBackName() const;      ///< the page Back leads to
-    bool isHidden() const;             ///< whether navigation passes the page over
-    bool isListed() const;             ///< whether the page list shows the page
+    QString pageName() const; ///< the unique name
+    QString pageTitle() const; ///< the heading and caption text; the name unless set
+    QString pageDescription() const; ///< the text under the title in the heading
+    QWidget* pageWidget() const; ///< the content; null once destroyed
+    QPixmap pageGraphic() const; ///< the picture as a pixmap (a copy)
+    QImage pageGraphicImage() const; ///< the picture
+    QString pageNextName() const; ///< the page Next leads to
+    QString pageBackName() const; ///< the page Back leads to
+    bool isHidden() const; ///< whether navigation passes the page over
+    bool isListed() const; ///< whether the page list shows the page
     DisplayState moreInfoShowState() const;
     DisplayState moreInfoEnableState() const;
     DisplayState advancedShowState() const;

@@ -76,16 +76,17 @@ DemoPropertySheet::DemoPropertySheet(QMainWindow* frame)
 void DemoPropertySheet::showOptions()
 {
     Gq_PropSheet sheet(Gq_PropSheet::getStandardPreferencesText(), m_frame, false, true, nullptr, "gqdemoOptions");
-    const char* creator = SLOT(makeGeneralPage(QWidget*,Gq_PropItem*));
+    const char* creator = SLOT(makeGeneralPage(QWidget*, Gq_PropItem*));
     sheet.addItem(new Gq_PropItem(tr("General"), tr("General"), tr("Who you are"), this, creator), true);
-    Gq_PropItem* editor =
-        sheet.addItem(new Gq_PropItem(tr("Editor"), tr("Editor"), QString(), this,
-                                      SLOT(makeEditorPage(QWidget*,Gq_PropItem*))),
-                      false, Gq_PropSheet::Expanded);
-    sheet.addItem(editor, new Gq_PropItem(tr("Fonts"), tr("Editor Fonts"), tr("The face and size of the text"), this,
-                                          SLOT(makeFontsPage(QWidget*,Gq_PropItem*))));
-    sheet.addItem(editor, new Gq_PropItem(tr("Autosave"), tr("Automatic Saving"), QString(), this,
-                                          SLOT(makeAutosavePage(QWidget*,Gq_PropItem*))));
+    Gq_PropItem* editor = sheet.addItem(new Gq_PropItem(tr("Editor"), tr("Editor"), QString(), this,
+                                                        SLOT(makeEditorPage(QWidget*, Gq_PropItem*))),
+                                        false, Gq_PropSheet::Expanded);
+    sheet.addItem(editor,
+                  new Gq_PropItem(tr("Fonts"), tr("Editor Fonts"), tr("The face and size of the text"), this,
+                                  SLOT(makeFontsPage(QWidget*, Gq_PropItem*))));
+    sheet.addItem(editor,
+                  new Gq_PropItem(tr("Autosave"), tr("Automatic Saving"), QString(), this,
+                                  SLOT(makeAutosavePage(QWidget*, Gq_PropItem*))));
     if (sheet.exec() == QDialog::Accepted)
         m_frame->statusBar()->showMessage(tr("Options saved"));
 }
@@ -143,7 +144,7 @@ void DemoPropertySheet::makeAutosavePage(QWidget* parent, Gq_PropItem* item)
     page->form->addRow(tr("&Every:"), minutes);
     page->check = [enabled, minutes] {
         return enabled->isChecked() && minutes->value() == 0 ? tr("Choose an interval of at least one minute.")
-                                                              : QString();
+                                                             : QString();
     };
     page->save = [enabled, minutes] {
         settings()->writeEntry(optionKey("autosave"), enabled->isChecked());

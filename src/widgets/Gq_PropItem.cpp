@@ -45,8 +45,7 @@ Gq_PropItemListItem::~Gq_PropItemListItem()
     }
 }
 
-Gq_PropItem::Gq_PropItem(const QString& name, const QString& title, const QString& subTitle,
-                         const char* internalName)
+Gq_PropItem::Gq_PropItem(const QString& name, const QString& title, const QString& subTitle, const char* internalName)
     : d(new Gq_PropItemImp(this))
 {
     d->name = name;
@@ -155,14 +154,14 @@ bool Gq_PropItem::setPropPageCreator(QObject* creator, const char* slot)
 {
     if (d->creator) {
         QObject::disconnect(d->creator, nullptr, d.get(), nullptr);
-        QObject::disconnect(d.get(), SIGNAL(createPropPageRequest(QWidget*,Gq_PropItem*)), d->creator, nullptr);
+        QObject::disconnect(d.get(), SIGNAL(createPropPageRequest(QWidget*, Gq_PropItem*)), d->creator, nullptr);
     }
     d->creator = nullptr;
     d->creatorSlot.clear();
     if (!creator || !slot)
         return creator == nullptr;
     // Connected by name: the creator's slot is given as SLOT() text by the application.
-    if (!QObject::connect(d.get(), SIGNAL(createPropPageRequest(QWidget*,Gq_PropItem*)), creator, slot)) {
+    if (!QObject::connect(d.get(), SIGNAL(createPropPageRequest(QWidget*, Gq_PropItem*)), creator, slot)) {
         qCWarning(gqWidgetsLog, "The page creator %s of the property item %s cannot be connected", slot,
                   qUtf8Printable(d->name));
         return false;

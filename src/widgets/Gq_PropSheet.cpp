@@ -144,6 +144,12 @@ public:
         return all;
     }
 
+    // Whether the item's page is the one on screen.
+    bool isShown(const Gq_PropItem* item) const
+    {
+        return item && item == current && item->getCachedPropPage() == pages->currentWidget();
+    }
+
     std::vector<QPointer<Gq_PropItem>> itemsInOrder() const
     {
         std::vector<QPointer<Gq_PropItem>> items;
@@ -637,7 +643,7 @@ void Gq_PropSheet::onItemNameChanged(Gq_PropItem* item)
 
 void Gq_PropSheet::onItemTitleChanged(Gq_PropItem* item)
 {
-    if (!item || item != d->current || item->getCachedPropPage() != d->pages->currentWidget())
+    if (!d->isShown(item))
         return;
     d->pageTitle = item->getTitle();
     d->titleLabel->setText(d->pageTitle);
@@ -646,7 +652,7 @@ void Gq_PropSheet::onItemTitleChanged(Gq_PropItem* item)
 
 void Gq_PropSheet::onItemSubTitleChanged(Gq_PropItem* item)
 {
-    if (!item || item != d->current || item->getCachedPropPage() != d->pages->currentWidget())
+    if (!d->isShown(item))
         return;
     d->subTitleLabel->setText(item->getSubTitle());
     d->subTitleLabel->setVisible(!item->getSubTitle().isEmpty());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "Gq_Wizard.h"
 
-#include "Gq_WizardPage.h"
 #include "Gq_WidgetsLog_p.h"
+#include "Gq_WizardPage.h"
 #include "ui_Gq_WizardUi.h"
 
 #include <QFrame>
@@ -27,8 +27,8 @@ Qt::WindowFlags wizardFlags(Qt::WindowFlags flags, bool modal)
 {
     if (flags != Qt::WindowFlags())
         return flags;
-    const Qt::WindowFlags dialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags dialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     return modal ? dialog : dialog | Qt::WindowMinimizeButtonHint;
 }
 
@@ -526,8 +526,8 @@ void Gq_Wizard::showPageGraphic(bool show)
 
 void Gq_Wizard::updateLeftPane()
 {
-    const bool anyShown =
-        !d->form.PageList->isHidden() || !d->form.Copyright->isHidden() || !d->form.PageGraphic->isHidden();
+    const bool anyShown = !d->form.PageList->isHidden() || !d->form.Copyright->isHidden()
+        || !d->form.PageGraphic->isHidden();
     d->form.LeftPane->setVisible(anyShown);
 }
 

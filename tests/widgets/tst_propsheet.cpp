@@ -87,14 +87,14 @@ class TestSheet : public Gq_PropSheet
     Q_OBJECT
 
 public:
-    using Gq_PropSheet::Gq_PropSheet;
     using Gq_PropSheet::getWidgetPlacementKey;
+    using Gq_PropSheet::Gq_PropSheet;
 };
 
 Gq_PropItem* newItem(const QString& name, PageCreator* creator)
 {
     return new Gq_PropItem(name, name + QStringLiteral(" title"), QString(), creator,
-                           SLOT(makePage(QWidget*,Gq_PropItem*)));
+                           SLOT(makePage(QWidget*, Gq_PropItem*)));
 }
 
 QPushButton* button(QWidget* sheet, const char* name)
@@ -494,9 +494,9 @@ void tst_PropSheet::restoresAndSavesTreeState()
     sheet.show();
 
     QTreeWidget* tree = sheet.getTreeView();
-    QVERIFY(tree->topLevelItem(0)->isExpanded());    // A: in both lists, so open
-    QVERIFY(!tree->topLevelItem(1)->isExpanded());   // B: remembered closed beats Expanded
-    QVERIFY(tree->topLevelItem(2)->isExpanded());    // C and everything below it
+    QVERIFY(tree->topLevelItem(0)->isExpanded()); // A: in both lists, so open
+    QVERIFY(!tree->topLevelItem(1)->isExpanded()); // B: remembered closed beats Expanded
+    QVERIFY(tree->topLevelItem(2)->isExpanded()); // C and everything below it
     QVERIFY(tree->topLevelItem(2)->child(0)->isExpanded());
     // The remembered selection overrides the select flag given to addItem().
     QCOMPARE(sheet.getSelectedItems(), std::vector<Gq_PropItem*>{a1});
@@ -544,10 +544,18 @@ void tst_PropSheet::composesCaption_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("both") << "Options" << "Fonts" << "Options - Fonts";
-    QTest::newRow("no title") << "Options" << "" << "Options";
-    QTest::newRow("no base") << "" << "Fonts" << "Fonts";
-    QTest::newRow("neither: unchanged") << "" << "" << "Earlier";
+    QTest::newRow("both") << "Options"
+                          << "Fonts"
+                          << "Options - Fonts";
+    QTest::newRow("no title") << "Options"
+                              << ""
+                              << "Options";
+    QTest::newRow("no base") << ""
+                             << "Fonts"
+                             << "Fonts";
+    QTest::newRow("neither: unchanged") << ""
+                                        << ""
+                                        << "Earlier";
 }
 
 void tst_PropSheet::composesCaption()
@@ -608,9 +616,9 @@ void tst_PropSheet::badCreatorSlotIsRefused()
     Gq_PropItem item(QStringLiteral("A"), QString(), QString());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QObject::connect: No such slot")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be connected")));
-    QVERIFY(!item.setPropPageCreator(m_creator.get(), SLOT(noSuchSlot(QWidget*,Gq_PropItem*))));
+    QVERIFY(!item.setPropPageCreator(m_creator.get(), SLOT(noSuchSlot(QWidget*, Gq_PropItem*))));
     QCOMPARE(item.getPropPage(nullptr), nullptr);
-    QVERIFY(item.setPropPageCreator(m_creator.get(), SLOT(makePage(QWidget*,Gq_PropItem*))));
+    QVERIFY(item.setPropPageCreator(m_creator.get(), SLOT(makePage(QWidget*, Gq_PropItem*))));
     QWidget parent;
     QVERIFY(item.getPropPage(&parent));
     QCOMPARE(item.getCachedPropPage()->parentWidget(), &parent);

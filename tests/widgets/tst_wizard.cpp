@@ -77,8 +77,9 @@ struct Fixture
     QString current() const { return wizard->currentPage() ? wizard->currentPage()->pageName() : QString(); }
     void click(QChar step)
     {
-        const char* name = step == QLatin1Char('N') ? "nextButton" : step == QLatin1Char('B') ? "backButton"
-                                                                                               : "finishButton";
+        const char* name = step == QLatin1Char('N') ? "nextButton"
+            : step == QLatin1Char('B')              ? "backButton"
+                                                    : "finishButton";
         QTest::mouseClick(button(wizard.get(), name), Qt::LeftButton);
     }
 
@@ -147,22 +148,39 @@ void tst_Wizard::chainsPagesAddedInOrder()
 void tst_Wizard::navigatesChain_data()
 {
     QTest::addColumn<QStringList>("hidden");
-    QTest::addColumn<QString>("rewire");   // "page>next" sets a next name before the run
-    QTest::addColumn<QString>("steps");    // N for Next, B for Back
+    QTest::addColumn<QString>("rewire"); // "page>next" sets a next name before the run
+    QTest::addColumn<QString>("steps"); // N for Next, B for Back
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("finishShown");
     QTest::addColumn<bool>("backEnabled");
 
-    QTest::newRow("forward") << QStringList() << "" << "N" << "p2" << false << true;
-    QTest::newRow("to the end") << QStringList() << "" << "NNN" << "p4" << true << true;
-    QTest::newRow("and back") << QStringList() << "" << "NNB" << "p2" << false << true;
-    QTest::newRow("hidden middle skipped by Next") << QStringList{"p2"} << "" << "N" << "p3" << false << true;
-    QTest::newRow("hidden middle skipped by Back") << QStringList{"p2"} << "" << "NB" << "p1" << false << false;
-    QTest::newRow("all after hidden: Finish") << QStringList{"p3", "p4"} << "" << "N" << "p2" << true << true;
-    QTest::newRow("hidden first: Back off") << QStringList{"p1"} << "" << "" << "p2" << false << false;
-    QTest::newRow("rewired past a page") << QStringList() << "p1>p3" << "N" << "p3" << false << true;
-    QTest::newRow("rewired to the end") << QStringList() << "p2>_GQ_WIZARD_PAGE_END_TAG_" << "N" << "p2" << true
-                                        << true;
+    QTest::newRow("forward") << QStringList() << ""
+                             << "N"
+                             << "p2" << false << true;
+    QTest::newRow("to the end") << QStringList() << ""
+                                << "NNN"
+                                << "p4" << true << true;
+    QTest::newRow("and back") << QStringList() << ""
+                              << "NNB"
+                              << "p2" << false << true;
+    QTest::newRow("hidden middle skipped by Next") << QStringList{"p2"} << ""
+                                                   << "N"
+                                                   << "p3" << false << true;
+    QTest::newRow("hidden middle skipped by Back") << QStringList{"p2"} << ""
+                                                   << "NB"
+                                                   << "p1" << false << false;
+    QTest::newRow("all after hidden: Finish") << QStringList{"p3", "p4"} << ""
+                                              << "N"
+                                              << "p2" << true << true;
+    QTest::newRow("hidden first: Back off") << QStringList{"p1"} << ""
+                                            << ""
+                                            << "p2" << false << false;
+    QTest::newRow("rewired past a page") << QStringList() << "p1>p3"
+                                         << "N"
+                                         << "p3" << false << true;
+    QTest::newRow("rewired to the end") << QStringList() << "p2>_GQ_WIZARD_PAGE_END_TAG_"
+                                        << "N"
+                                        << "p2" << true << true;
 }
 
 void tst_Wizard::navigatesChain()
@@ -231,19 +249,19 @@ void tst_Wizard::stopsPassingOverWhenRewiredIntoCircle()
 
 void tst_Wizard::endsWalksOnRewiredCircles_data()
 {
-    QTest::addColumn<QStringList>("links");   // "page>next" or "page<back"
+    QTest::addColumn<QStringList>("links"); // "page>next" or "page<back"
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("current");
 
-    QTest::newRow("next circle of hidden pages")
-        << QStringList{"a>b", "b>a"} << QStringList{"a", "b"} << "N" << "a";
-    QTest::newRow("next circle back to a shown page")
-        << QStringList{"b>s"} << QStringList{"a", "b"} << "N" << "s";
-    QTest::newRow("back circle of hidden pages")
-        << QStringList{"b<a", "a<b"} << QStringList{"a", "b"} << "" << "s";
-    QTest::newRow("back walk around a circle disables Back")
-        << QStringList{"a<b"} << QStringList{"a", "b"} << "NB" << "c";
+    QTest::newRow("next circle of hidden pages") << QStringList{"a>b", "b>a"} << QStringList{"a", "b"} << "N"
+                                                 << "a";
+    QTest::newRow("next circle back to a shown page") << QStringList{"b>s"} << QStringList{"a", "b"} << "N"
+                                                      << "s";
+    QTest::newRow("back circle of hidden pages") << QStringList{"b<a", "a<b"} << QStringList{"a", "b"} << ""
+                                                 << "s";
+    QTest::newRow("back walk around a circle disables Back") << QStringList{"a<b"} << QStringList{"a", "b"} << "NB"
+                                                             << "c";
 }
 
 void tst_Wizard::endsWalksOnRewiredCircles()
