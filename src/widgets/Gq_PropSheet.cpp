@@ -214,7 +214,7 @@ void Gq_PropSheet::build(const QString& caption, bool multipleSelection, bool al
     setSaveAndRestorePlacementFlag(false);
 
     auto* top = createLayout(true, QLayout::SetMinimumSize, HBox);
-    top->setContentsMargins(11, 11, 11, 0);
+    top->setContentsMargins(11, 11, 11, 6);
     auto* main = new QVBoxLayout;
     main->setSpacing(6);
     top->addItem(main);

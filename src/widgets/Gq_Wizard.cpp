@@ -709,6 +709,9 @@ bool Gq_Wizard::restoreWidgetState()
 void Gq_Wizard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!d->anyPageShown)
-        restoreWidgetState();
+    if (d->anyPageShown)
+        return;
+    restoreWidgetState();
+    // The left pane may have been switched on since the pages were added: make room for what is shown now.
+    resize(size().expandedTo(sizeHint()));
 }
