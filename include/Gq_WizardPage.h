@@ -127,7 +127,7 @@ public:
     /** Makes the wizard the page's parent. */
     void reParent(Gq_Wizard* wizard);
 
-    /** The widget that takes the focus first; null by default. */
+    /** The widget that takes the focus when the page is shown; null (the focus stays where it is) by default. */
     virtual QWidget* firstControl();
     /** Fills the widgets from the page's data; nothing by default. */
     virtual void dataToWidgets();

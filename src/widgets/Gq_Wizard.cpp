@@ -417,8 +417,11 @@ void Gq_Wizard::display(Gq_WizardPage* page)
     applyLayoutRules();
     QPointer<Gq_WizardPage> shown(page);
     page->onActive();
-    if (shown)
-        setWindowTitle(QStringLiteral("%1 - %2").arg(d->caption, shown->pageTitle()));
+    if (!shown)
+        return;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(d->caption, shown->pageTitle()));
+    if (QWidget* first = shown->firstControl())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void Gq_Wizard::applyButtonStates(Gq_WizardPage* page)

@@ -5,6 +5,7 @@
 #include "gqtest_modal.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,9 @@ public:
 
     bool allowNext = true;
     std::function<void()> whenBack;
+    QPointer<QWidget> focusFirst;
+
+    QWidget* firstControl() override { return focusFirst; }
 
     void onActive() override { *m_log << pageName() + QStringLiteral(":active"); }
     bool onNext() override
@@ -116,6 +120,7 @@ private Q_SLOTS:
     void leftPaneHiddenWhenAllPartsHidden();
     void batchModeRunsWholeChain_data();
     void batchModeRunsWholeChain();
+    void focusesFirstControlOfShownPage();
     void pageNameCarriesTitle();
 };
 
@@ -554,6 +559,21 @@ void tst_Wizard::batchModeRunsWholeChain()
     QCOMPARE(f.log.last(), names.last() + QStringLiteral(":finish"));
     for (RecordingPage* page : std::as_const(f.pages))
         QVERIFY(page->isHidden());
+}
+
+void tst_Wizard::focusesFirstControlOfShownPage()
+{
+    Fixture f({"p1", "p2"});
+    auto* edit = new QLineEdit;
+    f.pages["p2"]->setPageWidget(edit);
+    f.pages["p2"]->focusFirst = edit;
+    f.wizard->show();
+    f.wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.wizard.get()));
+    QVERIFY(!edit->hasFocus());
+    f.click(QLatin1Char('N'));
+    QCOMPARE(f.wizard->findChild<QStackedWidget*>(QStringLiteral("PageWidgets"))->currentWidget(), edit);
+    QVERIFY(edit->hasFocus());
 }
 
 void tst_Wizard::pageNameCarriesTitle()
