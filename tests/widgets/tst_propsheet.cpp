@@ -137,8 +137,9 @@ private Q_SLOTS:
     void badCreatorSlotIsRefused();
     void pressGivesFocusToPageWidget();
     void growsForLargerPageButNeverShrinks();
-    void multipleSelectionShowsFirstSelected();
-    void helpEventWithoutHelpTopic();
+    void selectsMarkedItemsOnFirstShow_data();
+    void selectsMarkedItemsOnFirstShow();
+    void helpEventWithoutHelpTopicOnButtonAndF1();
 
 private:
     std::unique_ptr<Gq_Settings> m_store;
@@ -659,22 +660,31 @@ void tst_PropSheet::growsForLargerPageButNeverShrinks()
     QCOMPARE(sheet.size(), grown);
 }
 
-void tst_PropSheet::multipleSelectionShowsFirstSelected()
+void tst_PropSheet::selectsMarkedItemsOnFirstShow_data()
 {
-    Gq_PropSheet sheet(nullptr, true, false, m_store.get(), "options");
+    QTest::addColumn<bool>("multiple");
+    QTest::newRow("single selection: the first marked only") << false;
+    QTest::newRow("multiple selection: all marked") << true;
+}
+
+void tst_PropSheet::selectsMarkedItemsOnFirstShow()
+{
+    QFETCH(bool, multiple);
+    Gq_PropSheet sheet(nullptr, multiple, false, m_store.get(), "options");
     Gq_PropItem* a = sheet.addItem(newItem(QStringLiteral("A"), m_creator.get()));
     Gq_PropItem* b = sheet.addItem(newItem(QStringLiteral("B"), m_creator.get()), true);
     Gq_PropItem* c = sheet.addItem(newItem(QStringLiteral("C"), m_creator.get()), true);
     sheet.show();
-    QCOMPARE(sheet.getTreeView()->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(sheet.getSelectedItems(), (std::vector<Gq_PropItem*>{b, c}));
+    QCOMPARE(sheet.getTreeView()->selectionMode(),
+             multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    QCOMPARE(sheet.getSelectedItems(), multiple ? (std::vector<Gq_PropItem*>{b, c}) : std::vector<Gq_PropItem*>{b});
     QCOMPARE(sheet.getCurrentPropItem(), b);
     sheet.selectPropItem(a, false);
-    QCOMPARE(sheet.getSelectedItems(), (std::vector<Gq_PropItem*>{a, b, c}));
+    QCOMPARE(sheet.getSelectedItems(), multiple ? (std::vector<Gq_PropItem*>{a, b, c}) : std::vector<Gq_PropItem*>{a});
     QCOMPARE(sheet.getCurrentPropItem(), a);
 }
 
-void tst_PropSheet::helpEventWithoutHelpTopic()
+void tst_PropSheet::helpEventWithoutHelpTopicOnButtonAndF1()
 {
     Gq_PropSheet sheet(nullptr, false, false, m_store.get(), "options");
     sheet.addItem(newItem(QStringLiteral("A"), m_creator.get()), true);
@@ -682,6 +692,10 @@ void tst_PropSheet::helpEventWithoutHelpTopic()
     m_creator->log.clear();
     QTest::mouseClick(button(&sheet, "helpButton"), Qt::LeftButton);
     QCOMPARE(m_creator->log, QStringList{QStringLiteral("A:Help")});
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    QCOMPARE(m_creator->log, (QStringList{"A:Help", "A:Help"}));
 }
 
 GQ_TEST_MAIN(tst_PropSheet)
