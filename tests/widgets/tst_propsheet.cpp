@@ -140,6 +140,7 @@ private Q_SLOTS:
     void selectsMarkedItemsOnFirstShow_data();
     void selectsMarkedItemsOnFirstShow();
     void helpEventWithoutHelpTopicOnButtonAndF1();
+    void helpTopicGoesToHelpManagerNotPage();
 
 private:
     std::unique_ptr<Gq_Settings> m_store;
@@ -696,6 +697,21 @@ void tst_PropSheet::helpEventWithoutHelpTopicOnButtonAndF1()
     QVERIFY(QTest::qWaitForWindowActive(&sheet));
     QTest::keyClick(&sheet, Qt::Key_F1);
     QCOMPARE(m_creator->log, (QStringList{"A:Help", "A:Help"}));
+}
+
+void tst_PropSheet::helpTopicGoesToHelpManagerNotPage()
+{
+    Gq_PropSheet sheet(nullptr, false, false, m_store.get(), "options", false);
+    Gq_PropItem* item = sheet.addItem(newItem(QStringLiteral("A"), m_creator.get()), true);
+    item->setHelpFileNameAndTopic(QStringLiteral("propsheet-test-help"), QStringLiteral("fonts"));
+    QCOMPARE(item->getHelpFileName(), QStringLiteral("propsheet-test-help"));
+    QCOMPARE(item->getHelpTopic(), QStringLiteral("fonts"));
+    sheet.show();
+    m_creator->log.clear();
+    // The help manager finds no help map for this file and may say so in a message box; close it.
+    GqTest::ModalAnswerer closeMissingHelpWarning([](QWidget* box) { box->close(); });
+    QTest::mouseClick(button(&sheet, "helpButton"), Qt::LeftButton);
+    QVERIFY(m_creator->log.isEmpty());
 }
 
 GQ_TEST_MAIN(tst_PropSheet)
