@@ -1448,6 +1448,33 @@ Schließen Sie es zuerst dort, oder speichern Sie unter einem anderen Namen.</tr
     </message>
 </context>
 <context>
+    <name>Gq_PropSheet</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>Gq_QueryDialog</name>
     <message>
         <source>Query</source>
@@ -1578,6 +1605,94 @@ Schließen Sie es zuerst dort, oder speichern Sie unter einem anderen Namen.</tr
     <message>
         <source>Insert Mode</source>
         <translation>Einfügemodus</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_Wizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not find page name %1
+</source>
+        <translation>Die Seite %1 wurde nicht gefunden
+</translation>
+    </message>
+</context>
+<context>
+    <name>Gq_WizardUi</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>&lt;font size=&quot;3&quot;&gt;Copyright (C) the makers of this program&lt;/font&gt;</source>
+        <translation>&lt;font size=&quot;3&quot;&gt;Copyright (C) die Hersteller dieses Programms&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>All trademarks are the property of their owners.</source>
+        <translation>Alle Marken sind Eigentum ihrer Inhaber.</translation>
+    </message>
+    <message>
+        <source>Trademark notices</source>
+        <translation>Hinweise zu Marken</translation>
+    </message>
+    <message>
+        <source>&amp;More Info</source>
+        <translation>&amp;Mehr Informationen</translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <translation>Alt+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+W</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+A</translation>
     </message>
 </context>
 </TS>

@@ -5,8 +5,10 @@
 #include "DemoDocuments.h"
 #include "DemoFind.h"
 #include "DemoHelp.h"
+#include "DemoPropertySheet.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
+#include "DemoWizard.h"
 
 #include <Gq_Application.h>
 #include <Gq_CmdManager.h>
@@ -79,6 +81,8 @@ void DemoWindow::initialize()
     buildToolBars();
     new DemoWidgets(this);
     m_find = new DemoFind(this, [this] { return m_documents->editor(); });
+    new DemoPropertySheet(this);
+    new DemoWizard(this);
     installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);

@@ -19,8 +19,14 @@ set(gq_widgets_sources
     widgets/Gq_ProgressDialog.cpp
     widgets/Gq_ProgressHeartbeat.cpp
     widgets/Gq_ProgressListViewItem.cpp
+    widgets/Gq_PropItem.cpp
+    widgets/Gq_PropSheet.cpp
+    widgets/Gq_PropSheet_p.h
+    widgets/Gq_PropSheetEvent.cpp
     widgets/Gq_ScrollLockStatusPane.cpp
     widgets/Gq_TextEditInsertModeStatusPane.cpp
+    widgets/Gq_Wizard.cpp
+    widgets/Gq_WizardPage.cpp
 )
 
 # Lock states and held keys come from X11 through XKB where the library is built with it; otherwise the keyboard
@@ -50,6 +56,12 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_ProgressDialog.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ProgressHeartbeat.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ProgressListViewItem.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_PropItem.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_PropSheet.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_PropSheetEvent.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ScrollLockStatusPane.h
     ${PROJECT_SOURCE_DIR}/include/Gq_TextEditInsertModeStatusPane.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_Wizard.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_WizardPage.h
 )
+list(APPEND gq_forms ${PROJECT_SOURCE_DIR}/forms/Gq_WizardUi.ui)
