@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoHelp.h"
+#include "DemoPrintPreview.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
 
@@ -103,6 +104,8 @@ void DemoWindow::buildMenus()
         .item("file-save-as")
         .item("file-close")
         .item("-")
+        .item("file-print-preview")
+        .item("-")
         .item("file-mru-list")
         .item("-")
         .item("file-exit")
@@ -169,6 +172,8 @@ bool DemoWindow::isCommandEnabled(int id) const
     // The document commands are as the documents and the application say; the demo's own are decided here.
     bool enabled = false;
     const QString name = commands()->getCmdName(id);
+    if (name == QLatin1String("file-print-preview"))
+        return true; // the active document, or a generated report without one
     if (m_documents->commandState(id, &enabled) || name.startsWith(QLatin1String("file-")))
         return enabled;
     if (name == QLatin1String("edit-paste"))
@@ -211,7 +216,9 @@ void DemoWindow::runCommand(int id)
     statusBar()->showMessage(tr("Command: %1").arg(name));
 
     // Document commands, recent files, exit and help run through the active document and the application.
-    if (m_documents->runCommand(id)) {
+    if (name == QLatin1String("file-print-preview")) {
+        DemoPrintPreview::run(this, DemoPrintPreview::activeTextDocument(this));
+    } else if (m_documents->runCommand(id)) {
         showRecentFiles();
         Gq_Application::getInstance()->requestIdleProcessing();
     } else if (name == QLatin1String("view-toolbar-large-icons")) {

@@ -53,3 +53,11 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_ScrollLockStatusPane.h
     ${PROJECT_SOURCE_DIR}/include/Gq_TextEditInsertModeStatusPane.h
 )
+
+# The print preview dialog and its page area.
+list(APPEND gq_widgets_sources
+    widgets/Gq_PrintPreviewDialog.cpp
+    widgets/Gq_PrintPreviewPageArea.cpp
+    widgets/Gq_PrintPreviewPageArea_p.h
+)
+list(APPEND gq_public_headers ${PROJECT_SOURCE_DIR}/include/Gq_PrintPreviewDialog.h)
