@@ -89,6 +89,7 @@ struct GqPreview
         dialog.resize(1024, 768);
         dialog.setPreviewLayout(4, 4);
     }
+    QWidget& widget() { return dialog; }
     QPrinter printer;
     Gq_PrintPreviewDialog dialog;
     int rendered = 0;
@@ -98,10 +99,10 @@ struct GqPreview
 struct QtPreview
 {
     explicit QtPreview(int pages)
-        : widget(&printer)
+        : preview(&printer)
         , pageCount(pages)
     {
-        QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, &widget, [this](QPrinter* target) {
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [this](QPrinter* target) {
             QPainter painter(target);
             for (int page = 0; page < pageCount; ++page) {
                 if (page > 0)
@@ -110,11 +111,12 @@ struct QtPreview
                 ++rendered;
             }
         });
-        widget.resize(1024, 768);
-        widget.setViewMode(QPrintPreviewWidget::AllPagesView);
+        preview.resize(1024, 768);
+        preview.setViewMode(QPrintPreviewWidget::AllPagesView);
     }
+    QWidget& widget() { return preview; }
     QPrinter printer;
-    QPrintPreviewWidget widget;
+    QPrintPreviewWidget preview;
     int pageCount;
     int rendered = 0;
 };
@@ -126,7 +128,10 @@ void setCounters(benchmark::State& state, int rendered, qint64 pixmapBytes)
     state.counters["budgetMB"] = double(Gq_PrintPreviewDialog::pagePixmapBudget()) / (1024 * 1024);
 }
 
-void BM_GqPrintPreview_ShowToFirstPage(benchmark::State& state)
+// Times, in the GUI thread, each iteration's construction and show of a preview until it is done; the counters
+// keep the last iteration's figures.
+template <typename Preview, typename Done>
+void timeShowing(benchmark::State& state, Done done)
 {
     int rendered = 0;
     qint64 bytes = 0;
@@ -135,9 +140,10 @@ void BM_GqPrintPreview_ShowToFirstPage(benchmark::State& state)
         secondsInGuiThread([&] {
             QElapsedTimer timer;
             timer.start();
-            GqPreview preview(int(state.range(0)));
-            preview.dialog.show();
-            waitUntil([&] { return preview.rendered > 0; });
+            Preview preview(int(state.range(0)));
+            preview.widget().show();
+            waitUntil([&] { return done(preview); });
+            preview.widget().repaint();
             seconds = double(timer.nsecsElapsed()) / 1e9;
             rendered = preview.rendered;
             bytes = Gq_PrintPreviewDialog::pagePixmapBytes();
@@ -145,86 +151,49 @@ void BM_GqPrintPreview_ShowToFirstPage(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
     setCounters(state, rendered, bytes);
+}
+
+template <typename Preview>
+bool firstPageDrawn(const Preview& preview)
+{
+    return preview.rendered > 0;
+}
+
+void BM_GqPrintPreview_ShowToFirstPage(benchmark::State& state)
+{
+    timeShowing<GqPreview>(state, [](GqPreview& preview) { return firstPageDrawn(preview); });
 }
 BENCHMARK(BM_GqPrintPreview_ShowToFirstPage)->Apply(pageSizes);
 
 void BM_QtPrintPreviewWidget_ShowToFirstPage(benchmark::State& state)
 {
-    int rendered = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        secondsInGuiThread([&] {
-            QElapsedTimer timer;
-            timer.start();
-            QtPreview preview(int(state.range(0)));
-            preview.widget.show();
-            waitUntil([&] { return preview.rendered > 0; });
-            seconds = double(timer.nsecsElapsed()) / 1e9;
-            rendered = preview.rendered;
-        });
-        state.SetIterationTime(seconds);
-    }
-    setCounters(state, rendered, 0);
+    timeShowing<QtPreview>(state, [](QtPreview& preview) { return firstPageDrawn(preview); });
 }
 BENCHMARK(BM_QtPrintPreviewWidget_ShowToFirstPage)->Apply(pageSizes);
 
 void BM_GqPrintPreview_ShowToAllVisible(benchmark::State& state)
 {
-    int rendered = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        secondsInGuiThread([&] {
-            QElapsedTimer timer;
-            timer.start();
-            GqPreview preview(int(state.range(0)));
-            preview.dialog.show();
-            waitUntil([&] { return preview.rendered > 0 && renderingDone(preview.dialog); });
-            preview.dialog.repaint();
-            seconds = double(timer.nsecsElapsed()) / 1e9;
-            rendered = preview.rendered;
-            bytes = Gq_PrintPreviewDialog::pagePixmapBytes();
-        });
-        state.SetIterationTime(seconds);
-    }
-    setCounters(state, rendered, bytes);
+    timeShowing<GqPreview>(state,
+                           [](GqPreview& preview) { return firstPageDrawn(preview) && renderingDone(preview.dialog); });
 }
 BENCHMARK(BM_GqPrintPreview_ShowToAllVisible)->Apply(pageSizes);
 
+// Qt's widget has drawn every page once the first one shows.
 void BM_QtPrintPreviewWidget_ShowToAllVisible(benchmark::State& state)
 {
-    int rendered = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        secondsInGuiThread([&] {
-            QElapsedTimer timer;
-            timer.start();
-            QtPreview preview(int(state.range(0)));
-            preview.widget.show();
-            waitUntil([&] { return preview.rendered > 0; });
-            preview.widget.repaint();
-            seconds = double(timer.nsecsElapsed()) / 1e9;
-            rendered = preview.rendered;
-        });
-        state.SetIterationTime(seconds);
-    }
-    setCounters(state, rendered, 0);
+    timeShowing<QtPreview>(state, [](QtPreview& preview) { return firstPageDrawn(preview); });
 }
 BENCHMARK(BM_QtPrintPreviewWidget_ShowToAllVisible)->Apply(pageSizes);
 
 // Scrolls the area down by line steps, painting each step, and back to the top.
-double scrollThrough(QAbstractScrollArea* area)
+void scrollThrough(QAbstractScrollArea* area)
 {
-    QElapsedTimer timer;
-    timer.start();
     QScrollBar* bar = area->verticalScrollBar();
     for (int step = 0; step < scrollSteps; ++step) {
         bar->setValue(bar->value() + bar->singleStep());
         area->viewport()->repaint();
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
     bar->setValue(0);
-    return seconds;
 }
 
 void BM_GqPrintPreview_Scroll100Steps(benchmark::State& state)
@@ -235,7 +204,7 @@ void BM_GqPrintPreview_Scroll100Steps(benchmark::State& state)
         preview = std::make_unique<GqPreview>(int(state.range(0)));
         preview->dialog.setPreviewLayout(1, 1);
         preview->dialog.show();
-        waitUntil([&] { return preview->rendered > 0 && renderingDone(preview->dialog); });
+        waitUntil([&] { return firstPageDrawn(*preview) && renderingDone(preview->dialog); });
         preview->dialog.onZoomDetailed();
         renderedBefore = preview->rendered;
     });
@@ -253,12 +222,12 @@ void BM_QtPrintPreviewWidget_Scroll100Steps(benchmark::State& state)
     std::unique_ptr<QtPreview> preview;
     secondsInGuiThread([&] {
         preview = std::make_unique<QtPreview>(int(state.range(0)));
-        preview->widget.setViewMode(QPrintPreviewWidget::SinglePageView);
-        preview->widget.show();
-        waitUntil([&] { return preview->rendered > 0; });
-        preview->widget.setZoomFactor(2.0);
+        preview->preview.setViewMode(QPrintPreviewWidget::SinglePageView);
+        preview->preview.show();
+        waitUntil([&] { return firstPageDrawn(*preview); });
+        preview->preview.setZoomFactor(2.0);
     });
-    auto* area = preview->widget.findChild<QGraphicsView*>();
+    auto* area = preview->preview.findChild<QGraphicsView*>();
     for (auto _ : state)
         state.SetIterationTime(secondsInGuiThread([&] { scrollThrough(area); }));
     setCounters(state, 0, 0);

@@ -102,9 +102,11 @@ public:
     /** Turns the cover-parent placement on or off. */
     void setCoverParentPlacementFlag(bool cover);
 
-    /** @name Tool-bar widgets (null before polish and for those not made) */
-    /** @{ */
+    /** The tool bar above the pages ("toolbar"). */
     QToolBar* getButtonArea() const;
+    /** @name Tool-bar widgets */
+    /** @{ */
+    /** The tool-bar widget of that kind; null before polish and for one that okToCreateToolBarWidget() refused. */
     QToolButton* getPrintButton() const;
     QToolButton* getSetupButton() const;
     QToolButton* getPageOrientationButton() const;
@@ -146,8 +148,9 @@ public:
     static qint64 pagePixmapBytes();
     /** @} */
 
-    /** The largest number of grid rows and columns; larger grids are clamped to it. */
+    /** The largest number of grid rows; more are clamped to it. */
     static constexpr int maxGridRows() { return 16; }
+    /** The largest number of grid columns; more are clamped to it. */
     static constexpr int maxGridColumns() { return 16; }
 
     /** @name Preview layouts */
@@ -198,37 +201,50 @@ public Q_SLOTS:
     virtual void onPageOrientation();
     /** Applies the layout chosen in the combo box (or the remembered one). */
     virtual void onPreviewLayoutChange();
-    /** @name Page navigation */
-    /** @{ */
+    /** Shows the first pages. */
     virtual void onFirstPage();
+    /** Moves back by one page; only the page coming into view is rendered. */
     virtual void onPreviousPage();
+    /** Moves on by one page; only the page coming into view is rendered. */
     virtual void onNextPage();
+    /** Shows the last pages. */
     virtual void onLastPage();
-    /** @} */
-    /** @name Zoom */
-    /** @{ */
+    /** One zoom level in (never smaller than now); with one page in view level 1 is passed over. */
     virtual void onZoomIn();
+    /** One zoom level out (never larger than now); with one page in view level 1 is passed over. */
     virtual void onZoomOut();
+    /** Zoom level 0: the whole grid fits the view. */
     virtual void onZoomFull();
+    /** Zoom level 3: pages at scale 1. */
     virtual void onZoomDetailed();
-    /** @} */
-    /** @name Panning: to an edge or corner, by a scroll bar's page step (large) or line step (small) */
-    /** @{ */
+    /** Scrolls to the top of the pages. */
     virtual void onPanTop();
+    /** Scrolls to the bottom of the pages. */
     virtual void onPanBottom();
+    /** Scrolls to the top-left corner. */
     virtual void onPanTopLeft();
+    /** Scrolls to the bottom-left corner. */
     virtual void onPanBottomLeft();
+    /** Scrolls to the left edge. */
     virtual void onPanLeftEdge();
+    /** Scrolls to the right edge. */
     virtual void onPanRightEdge();
+    /** Scrolls up by the vertical scroll bar's page step (one zoomed grid cell). */
     virtual void onPanUpLarge();
+    /** Scrolls down by the vertical scroll bar's page step. */
     virtual void onPanDownLarge();
+    /** Scrolls left by the horizontal scroll bar's page step (one zoomed grid cell). */
     virtual void onPanLeftLarge();
+    /** Scrolls right by the horizontal scroll bar's page step. */
     virtual void onPanRightLarge();
+    /** Scrolls up by the vertical scroll bar's line step (a quarter of a zoomed cell). */
     virtual void onPanUpSmall();
+    /** Scrolls down by the vertical scroll bar's line step. */
     virtual void onPanDownSmall();
+    /** Scrolls left by the horizontal scroll bar's line step (a quarter of a zoomed cell). */
     virtual void onPanLeftSmall();
+    /** Scrolls right by the horizontal scroll bar's line step. */
     virtual void onPanRightSmall();
-    /** @} */
     /** Renders every visible page again. */
     virtual void onRefresh();
     /** Reads the printer's page metrics again and renders the pages again when the preview page size changed. */

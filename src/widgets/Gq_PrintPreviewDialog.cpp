@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A modal top-level window with title, system menu, maximize and close buttons, and no minimize button.
@@ -110,6 +112,19 @@ struct PreviewLayout
 class Gq_PrintPreviewDialogPrivate
 {
 public:
+    // Selects the combo box entry of the grid, adding it first (through the dialog's own, overridable
+    // addPreviewLayout) when missing.
+    void selectLayout(Gq_PrintPreviewDialog* dialog, int rows, int columns)
+    {
+        const auto matches = [rows, columns](const PreviewLayout& layout) {
+            return layout.rows == rows && layout.columns == columns;
+        };
+        const qsizetype found = std::find_if(layouts.cbegin(), layouts.cend(), matches) - layouts.cbegin();
+        if (found == layouts.size())
+            dialog->addPreviewLayout(rows, columns);
+        layoutCombo->setCurrentIndex(int(found));
+    }
+
     QPrinter* printer = nullptr;
     double multiplier = 2.0;
     bool coverParent = true;
@@ -145,7 +160,7 @@ Gq_PrintPreviewDialog::Gq_PrintPreviewDialog(QPrinter* printer, int printablePag
 {
     d->printer = printer;
     if (!printer)
-        qCWarning(gqWidgetsLog) << "Gq_PrintPreviewDialog: no printer; pages are previewed at A4 size";
+        qCWarning(gqWidgetsLog, "Gq_PrintPreviewDialog: no printer; pages are previewed at A4 size");
 
     auto* layout = static_cast<QVBoxLayout*>(createLayout(false, QLayout::SetDefaultConstraint, VBox));
     layout->setSpacing(0);
@@ -438,16 +453,7 @@ void Gq_PrintPreviewDialog::setPreviewLayout(int rows, int columns)
     rows = qBound(1, rows, maxGridRows());
     columns = qBound(1, columns, maxGridColumns());
     if (d->layoutCombo) {
-        int found = -1;
-        for (int i = 0; i < d->layouts.size() && found < 0; ++i) {
-            if (d->layouts.at(i).rows == rows && d->layouts.at(i).columns == columns)
-                found = i;
-        }
-        if (found < 0) {
-            addPreviewLayout(rows, columns);
-            found = int(d->layouts.size()) - 1;
-        }
-        d->layoutCombo->setCurrentIndex(found);
+        d->selectLayout(this, rows, columns);
     } else {
         d->current = PreviewLayout{rows, columns, QString()};
     }
@@ -743,6 +749,13 @@ void Gq_PrintPreviewDialog::createToolBarWidgets()
         d->layoutCombo->setFocusPolicy(Qt::ClickFocus);
         for (const PreviewLayout& layout : std::as_const(d->layouts))
             d->layoutCombo->addItem(layout.name);
+        // The combo box starts at the grid chosen so far, so that the first show keeps it.
+        if (!d->layouts.isEmpty()) {
+            int rows = 0;
+            int columns = 0;
+            getPreviewLayout(rows, columns);
+            d->selectLayout(this, rows, columns);
+        }
         d->layoutCombo->setEnabled(d->comboEnabled);
         connect(d->layoutCombo, &QComboBox::activated, this, &Gq_PrintPreviewDialog::onPreviewLayoutChange);
         bar->addWidget(d->layoutCombo);

@@ -122,8 +122,8 @@ public:
             releasePixmap(page);
             const qint64 bytes = pixmapBytesOf(pageSize);
             if (s_bytes + bytes > s_budget) {
-                qCDebug(gqWidgetsLog) << "print preview: page" << index << "exceeds the pixmap budget of" << s_budget
-                                      << "bytes";
+                qCDebug(gqWidgetsLog, "print preview: page %d exceeds the pixmap budget of %lld bytes", index,
+                        static_cast<long long>(s_budget));
                 return false;
             }
             page.pixmap = QPixmap(pageSize);

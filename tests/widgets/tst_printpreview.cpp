@@ -473,6 +473,19 @@ private Q_SLOTS:
         QCOMPARE(combo->count(), 0);
     }
 
+    void layoutChosenBeforeTheFirstShowIsKept()
+    {
+        QPrinter printer;
+        Gq_PrintPreviewDialog dialog(&printer, 12);
+        dialog.addPreviewLayout(1, 1);
+        dialog.addPreviewLayout(2, 2);
+        dialog.setPreviewLayout(2, 3); // before polish: no combo box yet
+        showPreview(dialog);
+        QCOMPARE(dialog.getPreviewPageCount(), 6);
+        QCOMPARE(dialog.getPreviewLayoutCombo()->currentText(), QStringLiteral("6 Pages (2x3)"));
+        QCOMPARE(dialog.getPageMofNLabel()->text(), QStringLiteral("Pages 1-6 of 12"));
+    }
+
     void toolBarWidgetsAreMadeAtPolishThroughTheFilter()
     {
         class NoSetupPreview : public Gq_PrintPreviewDialog
