@@ -73,12 +73,19 @@ bool renderingDone(Gq_PrintPreviewDialog& dialog)
     return timer && !timer->isActive();
 }
 
+// Previews come and go as top-level windows; closing the last one must not end the benchmark run.
+void keepRunningWithoutWindows()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 // A preview of pageCount pages on a 4 x 4 grid, counting its printPage calls.
 struct GqPreview
 {
     explicit GqPreview(int pageCount)
         : dialog(&printer, pageCount, nullptr)
     {
+        keepRunningWithoutWindows();
         QObject::connect(&dialog, &Gq_PrintPreviewDialog::printPage, &dialog,
                          [this](int page, QPainter* painter, QPrinter* target, Gq_PrintPreviewDialog*) {
                              drawPage(painter, target, page);
@@ -102,6 +109,7 @@ struct QtPreview
         : preview(&printer)
         , pageCount(pages)
     {
+        keepRunningWithoutWindows();
         QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [this](QPrinter* target) {
             QPainter painter(target);
             for (int page = 0; page < pageCount; ++page) {

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -192,6 +193,9 @@ Gq_PrintPreviewDialog::Gq_PrintPreviewDialog(QPrinter* printer, int printablePag
     setPrintablePageCount(printablePageCount);
 
     setSaveAndRestorePlacementFlag(false);
+    // Where the dialog does not cover its parent, it opens large enough to read a page.
+    if (const QScreen* shown = screen())
+        resize(shown->availableGeometry().size() * 4 / 5);
     setCaption(tr("Print Preview"));
     setHelpTopic(QStringLiteral("print-preview-dialog"));
     enableF1Help();

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -620,6 +621,26 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), result);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(answeredClass, QStringLiteral("QPrintDialog"));
+    }
+
+    void setupRunsThePageSetupDialogAndTakesOverItsPage()
+    {
+        QPrinter printer;
+        Gq_PrintPreviewDialog dialog(&printer, 2);
+        showPreview(dialog);
+        const QSize before = dialog.getPageSize();
+        QString answeredClass;
+        GqTest::ModalAnswerer answer([&](QWidget* modal) {
+            answeredClass = QString::fromLatin1(modal->metaObject()->className());
+            if (auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape")))
+                landscape->click();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        dialog.onSetup();
+        QCOMPARE(answeredClass, QStringLiteral("QPageSetupDialog"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QVERIFY(dialog.getPageSize().width() > before.width());
     }
 
     void printPagesWritesEveryPageToPdf()
