@@ -97,8 +97,18 @@ struct GqPreview
         dialog.setPreviewLayout(4, 4);
     }
     QWidget& widget() { return dialog; }
+    // The budget's warning box would wait for a user: it is closed as soon as it shows.
+    void closeWarnings()
+    {
+        QObject::connect(&warningCloser, &QTimer::timeout, &warningCloser, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        warningCloser.start(5);
+    }
     QPrinter printer;
     Gq_PrintPreviewDialog dialog;
+    QTimer warningCloser;
     int rendered = 0;
 };
 
@@ -136,19 +146,21 @@ void setCounters(benchmark::State& state, int rendered, qint64 pixmapBytes)
     state.counters["budgetMB"] = double(Gq_PrintPreviewDialog::pagePixmapBudget()) / (1024 * 1024);
 }
 
-// Times, in the GUI thread, each iteration's construction and show of a preview until it is done; the counters
-// keep the last iteration's figures.
-template <typename Preview, typename Done>
-void timeShowing(benchmark::State& state, Done done)
+// Times, in the GUI thread, each iteration's construction, set-up and show of a preview until it is done; the
+// counters keep the last iteration's figures. Returns the most page pixmap bytes held at the end of an iteration.
+template <typename Preview, typename Done, typename SetUp = void (*)(Preview&)>
+qint64 timeShowing(benchmark::State& state, Done done, SetUp setUp = [](Preview&) {})
 {
     int rendered = 0;
     qint64 bytes = 0;
+    qint64 mostBytes = 0;
     for (auto _ : state) {
         double seconds = 0;
         secondsInGuiThread([&] {
             QElapsedTimer timer;
             timer.start();
             Preview preview(int(state.range(0)));
+            setUp(preview);
             preview.widget().show();
             waitUntil([&] { return done(preview); });
             preview.widget().repaint();
@@ -157,8 +169,10 @@ void timeShowing(benchmark::State& state, Done done)
             bytes = Gq_PrintPreviewDialog::pagePixmapBytes();
         });
         state.SetIterationTime(seconds);
+        mostBytes = qMax(mostBytes, bytes);
     }
     setCounters(state, rendered, bytes);
+    return mostBytes;
 }
 
 template <typename Preview>
@@ -246,34 +260,15 @@ BENCHMARK(BM_QtPrintPreviewWidget_Scroll100Steps)->Apply(pageSizes);
 // The largest grid at the largest page size: the page pixmaps must stay within the budget.
 void BM_GqPrintPreview_HugeGridWithinBudget(benchmark::State& state)
 {
-    int rendered = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        secondsInGuiThread([&] {
-            QElapsedTimer timer;
-            timer.start();
-            GqPreview preview(int(state.range(0)));
+    const qint64 mostBytes = timeShowing<GqPreview>(
+        state, [](GqPreview& preview) { return renderingDone(preview.dialog); },
+        [](GqPreview& preview) {
             preview.dialog.setPageSizeMultiplier(4.0);
             preview.dialog.setPreviewLayout(16, 16);
-            // The budget's warning box would wait for a user: close it as soon as it shows.
-            QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [] {
-                if (QWidget* box = QApplication::activeModalWidget())
-                    box->close();
-            });
-            closer.start(5);
-            preview.dialog.show();
-            waitUntil([&] { return renderingDone(preview.dialog); });
-            seconds = double(timer.nsecsElapsed()) / 1e9;
-            rendered = preview.rendered;
-            bytes = Gq_PrintPreviewDialog::pagePixmapBytes();
+            preview.closeWarnings();
         });
-        state.SetIterationTime(seconds);
-        if (bytes > Gq_PrintPreviewDialog::pagePixmapBudget())
-            state.SkipWithError("page pixmaps beyond the budget");
-    }
-    setCounters(state, rendered, bytes);
+    if (mostBytes > Gq_PrintPreviewDialog::pagePixmapBudget())
+        state.SkipWithError("page pixmaps beyond the budget");
 }
 BENCHMARK(BM_GqPrintPreview_HugeGridWithinBudget)->Arg(500)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
