@@ -1425,6 +1425,121 @@ Schließen Sie es zuerst dort, oder speichern Sie unter einem anderen Namen.</tr
     </message>
 </context>
 <context>
+    <name>Gq_PrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to correctly display all the pages you have requested in this Print Preview Dialog.
+Please reduce the number of pages to be shown concurrently by this dialog by selecting a smaller value in dialog&apos;s combo box.
+This does not affect printing to the printer.</source>
+        <translation>Es ist nicht genug Speicher vorhanden, um alle angeforderten Seiten in dieser Druckvorschau richtig anzuzeigen.
+Bitte verringern Sie die Zahl der gleichzeitig angezeigten Seiten, indem Sie im Auswahlfeld des Dialogs einen kleineren Wert wählen.
+Das Drucken auf dem Drucker ist davon nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>The document could not be printed on %1.</source>
+        <translation>Das Dokument konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>One Page</source>
+        <translation>Eine Seite</translation>
+    </message>
+    <message>
+        <source>Two Pages (%1x%2)</source>
+        <translation>Zwei Seiten (%1x%2)</translation>
+    </message>
+    <message>
+        <source>%1 Pages (%2x%3)</source>
+        <translation>%1 Seiten (%2x%3)</translation>
+    </message>
+    <message>
+        <source>Print the Document on %1</source>
+        <translation>Das Dokument auf %1 drucken</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pages %1-%2 of %3</source>
+        <translation>Seiten %1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichten</translation>
+    </message>
+    <message>
+        <source>View/Edit Printer Properties</source>
+        <translation>Druckereigenschaften anzeigen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>Page Orientation</source>
+        <translation>Seitenausrichtung</translation>
+    </message>
+    <message>
+        <source>Number of Preview Pages Displayed</source>
+        <translation>Zahl der angezeigten Vorschauseiten</translation>
+    </message>
+    <message>
+        <source>Zoom In - F8</source>
+        <translation>Vergrößern - F8</translation>
+    </message>
+    <message>
+        <source>Zoom Out - F7</source>
+        <translation>Verkleinern - F7</translation>
+    </message>
+    <message>
+        <source>Zoom Full - F6</source>
+        <translation>Ganze Seiten - F6</translation>
+    </message>
+    <message>
+        <source>Preview Pages Currently Displayed</source>
+        <translation>Derzeit angezeigte Vorschauseiten</translation>
+    </message>
+    <message>
+        <source>First Page - Alt+Home</source>
+        <translation>Erste Seite - Alt+Pos1</translation>
+    </message>
+    <message>
+        <source>Previous Page - Alt+PageUp</source>
+        <translation>Vorige Seite - Alt+Bild auf</translation>
+    </message>
+    <message>
+        <source>Next Page - Alt+PageDn</source>
+        <translation>Nächste Seite - Alt+Bild ab</translation>
+    </message>
+    <message>
+        <source>Last Page - Alt+End</source>
+        <translation>Letzte Seite - Alt+Ende</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Gq_ProgressDialog</name>
     <message>
         <source>Progress Dialog</source>

@@ -5,6 +5,7 @@
 #include "DemoDocuments.h"
 #include "DemoFind.h"
 #include "DemoHelp.h"
+#include "DemoPrintPreview.h"
 #include "DemoPropertySheet.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
@@ -109,6 +110,8 @@ void DemoWindow::buildMenus()
         .item("file-save-as")
         .item("file-close")
         .item("-")
+        .item("file-print-preview")
+        .item("-")
         .item("file-mru-list")
         .item("-")
         .item("file-exit")
@@ -177,6 +180,8 @@ bool DemoWindow::isCommandEnabled(int id) const
     // The document commands are as the documents and the application say; the demo's own are decided here.
     bool enabled = false;
     const QString name = commands()->getCmdName(id);
+    if (name == QLatin1String("file-print-preview"))
+        return true; // the active document, or a generated report without one
     if (m_documents->commandState(id, &enabled) || name.startsWith(QLatin1String("file-")))
         return enabled;
     if (name == QLatin1String("edit-paste"))
@@ -221,7 +226,9 @@ void DemoWindow::runCommand(int id)
     // Document commands, recent files, exit and help run through the active document and the application.
     if (m_find->runCommand(name))
         return; // find and replace: the demo's own search in the document shown
-    if (m_documents->runCommand(id)) {
+    if (name == QLatin1String("file-print-preview")) {
+        DemoPrintPreview::run(this, DemoPrintPreview::activeTextDocument(this));
+    } else if (m_documents->runCommand(id)) {
         showRecentFiles();
         Gq_Application::getInstance()->requestIdleProcessing();
     } else if (name == QLatin1String("view-toolbar-large-icons")) {

@@ -65,3 +65,11 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_WizardPage.h
 )
 list(APPEND gq_forms ${PROJECT_SOURCE_DIR}/forms/Gq_WizardUi.ui)
+
+# The print preview dialog and its page area.
+list(APPEND gq_widgets_sources
+    widgets/Gq_PrintPreviewDialog.cpp
+    widgets/Gq_PrintPreviewPageArea.cpp
+    widgets/Gq_PrintPreviewPageArea_p.h
+)
+list(APPEND gq_public_headers ${PROJECT_SOURCE_DIR}/include/Gq_PrintPreviewDialog.h)
