@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# The widgets: keyboard monitor and status panes, progress indicators, colour picker, link label and word-wrapping
-# buttons.
+# The widgets: keyboard monitor and status panes, progress indicators, colour picker, link label, word-wrapping
+# buttons and tab bars.
 
 set(gq_widgets_sources
     widgets/Gq_CapsLockStatusPane.cpp
@@ -20,7 +20,11 @@ set(gq_widgets_sources
     widgets/Gq_ProgressHeartbeat.cpp
     widgets/Gq_ProgressListViewItem.cpp
     widgets/Gq_ScrollLockStatusPane.cpp
+    widgets/Gq_ShrinkingTabBar.cpp
+    widgets/Gq_ShrinkingTabWidget.cpp
+    widgets/Gq_TabBarPainting_p.h
     widgets/Gq_TextEditInsertModeStatusPane.cpp
+    widgets/Gq_VerticalTabBar.cpp
 )
 
 # Lock states and held keys come from X11 through XKB where the library is built with it; otherwise the keyboard
@@ -51,5 +55,8 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_ProgressHeartbeat.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ProgressListViewItem.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ScrollLockStatusPane.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ShrinkingTabBar.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ShrinkingTabWidget.h
     ${PROJECT_SOURCE_DIR}/include/Gq_TextEditInsertModeStatusPane.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_VerticalTabBar.h
 )

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// Not part of the library's API: painting helpers shared by the library's tab bars.
+#pragma once
+
+#include <QStyleOptionTabBarBase>
+#include <QStylePainter>
+#include <QTabBar>
+
+// The line under (or beside) the tabs that QTabBar draws when drawBase() is set, for bars that paint their tabs
+// themselves: QTabBar's own painting of it is not reachable from a subclass.
+inline void gqDrawTabBarBase(QStylePainter& painter, const QTabBar* bar)
+{
+    QStyleOptionTabBarBase base;
+    base.initFrom(bar);
+    base.shape = bar->shape();
+    base.documentMode = bar->documentMode();
+    QRect tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabVisible(i))
+            tabs = tabs.united(bar->tabRect(i));
+    base.tabBarRect = tabs;
+    if (bar->currentIndex() >= 0)
+        base.selectedTabRect = bar->tabRect(bar->currentIndex());
+    const int overlap = bar->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &base, bar);
+    const QSize size = bar->size();
+    switch (bar->shape()) {
+    case QTabBar::RoundedSouth:
+    case QTabBar::TriangularSouth:
+        base.rect = QRect(0, 0, size.width(), overlap);
+        break;
+    case QTabBar::RoundedWest:
+    case QTabBar::TriangularWest:
+        base.rect = QRect(size.width() - overlap, 0, overlap, size.height());
+        break;
+    case QTabBar::RoundedEast:
+    case QTabBar::TriangularEast:
+        base.rect = QRect(0, 0, overlap, size.height());
+        break;
+    default:
+        base.rect = QRect(0, size.height() - overlap, size.width(), overlap);
+        break;
+    }
+    painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
+}
