@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoHelp.h"
+#include "DemoTabBars.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
 
@@ -77,6 +78,7 @@ void DemoWindow::initialize()
     buildMenus();
     buildToolBars();
     new DemoWidgets(this);
+    new DemoTabBars(this);
     installDemoHelp(this);
     connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
     connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
