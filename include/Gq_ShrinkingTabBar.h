@@ -89,6 +89,7 @@ protected:
     void tabLayoutChange() override;
     /** Keeps track of the tool tips the bar gave, which move with their tabs. */
     void tabInserted(int index) override;
+    /** Forgets the tool tip the bar gave the removed tab. */
     void tabRemoved(int index) override;
     /** Measures the tabs afresh after a change of font, style or language. */
     void changeEvent(QEvent* event) override;

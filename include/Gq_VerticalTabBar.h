@@ -37,15 +37,15 @@ public:
     /** Which side of the tabs is rounded, that is, on which side of its pages the bar stands. */
     enum VShape {
         RoundedRight = 0, ///< rounded on the right: the bar stands to the right of its pages
-        RoundedLeft = 1   ///< rounded on the left: the bar stands to the left of its pages (the default)
+        RoundedLeft = 1 ///< rounded on the left: the bar stands to the left of its pages (the default)
     };
     Q_ENUM(VShape)
 
     /** How the labels read. */
     enum TextAlignment {
-        TextHorizontal = 0,    ///< horizontal text (the default)
+        TextHorizontal = 0, ///< horizontal text (the default)
         TextReadsDownward = 1, ///< turned a quarter turn clockwise with the tab
-        TextReadsUpward = 2    ///< turned a quarter turn counter-clockwise
+        TextReadsUpward = 2 ///< turned a quarter turn counter-clockwise
     };
     Q_ENUM(TextAlignment)
 
@@ -87,7 +87,9 @@ Q_SIGNALS:
 protected:
     /** For horizontal labels a tab is as wide as its label and one line high; turned labels keep Qt's size. */
     QSize tabSizeHint(int index) const override;
+    /** The same as tabSizeHint(): tabs keep their full size and the bar scrolls instead. */
     QSize minimumTabSizeHint(int index) const override;
+    /** Emits layoutChanged(). */
     void tabLayoutChange() override;
     /** Up and Down move to the nearest enabled tab above or below the current one; other keys are passed on. */
     void keyPressEvent(QKeyEvent* event) override;

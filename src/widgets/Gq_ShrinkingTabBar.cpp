@@ -75,8 +75,8 @@ void paintShortenedLabel(QPainter& painter, const QTabBar* bar, const QStyleOpti
         const QIcon::Mode mode = !tabEnabled ? QIcon::Disabled : focused ? QIcon::Active : QIcon::Normal;
         const QPixmap pixmap = icon.pixmap(bar->iconSize(), bar->devicePixelRatio(), mode);
         const QSize pixmapSize = pixmap.deviceIndependentSize().toSize();
-        painter.drawPixmap(labelRect.left() + 2 + xShift,
-                           labelRect.center().y() - pixmapSize.height() / 2 + yShift, pixmap);
+        painter.drawPixmap(labelRect.left() + 2 + xShift, labelRect.center().y() - pixmapSize.height() / 2 + yShift,
+                           pixmap);
         textRect.setLeft(labelRect.left() + pixmapSize.width() + 4 + xShift);
     } else {
         textRect.setLeft(labelRect.left() + 2 + xShift);
@@ -88,7 +88,7 @@ void paintShortenedLabel(QPainter& painter, const QTabBar* bar, const QStyleOpti
 
     int alignment = Qt::AlignLeft | Qt::AlignVCenter;
     alignment |= bar->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, bar) ? Qt::TextShowMnemonic
-                                                                                  : Qt::TextHideMnemonic;
+                                                                                     : Qt::TextHideMnemonic;
     QPalette palette = option.palette;
     if (!tabEnabled)
         palette.setCurrentColorGroup(QPalette::Disabled);
@@ -107,10 +107,10 @@ void paintShortenedLabel(QPainter& painter, const QTabBar* bar, const QStyleOpti
 }
 
 // How many pixels each tab gives up so that tabs of the natural widths fit a bar of the given width. Wide tabs give in
-// proportion to their widths; a tab that would fall below an even share of the bar is held at that share; what the
+// proportion to their widths; a tab that would end below an even share of the bar is set to that share; what the
 // proportional cut leaves is then taken in equal parts from the tabs that stayed above the share. The parts round up,
 // so the tabs may end a few pixels short of the bar's end, never beyond it.
-std::vector<int> gqShrinkingTabReductions(const std::vector<int>& naturalWidths, int barWidth)
+std::vector<int> reductionsToFit(const std::vector<int>& naturalWidths, int barWidth)
 {
     const int count = int(naturalWidths.size());
     std::vector<int> reductions(naturalWidths.size(), 0);
@@ -255,7 +255,7 @@ void Gq_ShrinkingTabBarPrivate::measure(const Gq_ShrinkingTabBar* bar)
         naturalWidths.push_back(tab.natural.width());
         shownIndexes.push_back(i);
     }
-    const std::vector<int> reductions = gqShrinkingTabReductions(naturalWidths, bar->width());
+    const std::vector<int> reductions = reductionsToFit(naturalWidths, bar->width());
     int left = 0;
     shrunk = false;
     for (size_t k = 0; k < shownIndexes.size(); ++k) {
@@ -408,20 +408,12 @@ void Gq_ShrinkingTabBar::paintEvent(QPaintEvent* event)
         return;
     }
     QStylePainter painter(this);
-    if (drawBase())
-        gqDrawTabBarBase(painter, this);
-    const int current = currentIndex();
-    const auto paintTab = [&](int index) {
+    gqPaintTabsCurrentLast(painter, this, [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
         if (!option.rect.intersects(event->rect()))
             return;
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
         paintShortenedLabel(painter, this, option, index);
-    };
-    for (int i = 0; i < count(); ++i)
-        if (i != current && isTabVisible(i))
-            paintTab(i);
-    if (current >= 0 && isTabVisible(current))
-        paintTab(current);
+    });
 }

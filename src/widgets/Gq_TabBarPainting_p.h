@@ -42,3 +42,18 @@ inline void gqDrawTabBarBase(QStylePainter& painter, const QTabBar* bar)
     }
     painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 }
+
+// Paints a bar that draws its tabs itself: the base line, then each shown tab through paintTab(index), the current
+// tab last so that it lies over its neighbours as in QTabBar.
+template <class PaintTab>
+void gqPaintTabsCurrentLast(QStylePainter& painter, const QTabBar* bar, PaintTab paintTab)
+{
+    if (bar->drawBase())
+        gqDrawTabBarBase(painter, bar);
+    const int current = bar->currentIndex();
+    for (int i = 0; i < bar->count(); ++i)
+        if (i != current && bar->isTabVisible(i))
+            paintTab(i);
+    if (current >= 0 && bar->isTabVisible(current))
+        paintTab(current);
+}

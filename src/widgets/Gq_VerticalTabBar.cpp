@@ -50,8 +50,8 @@ void paintTornEdge(QPainter& painter, const QWidget* bar, Gq_VerticalTabBar::VSh
     painter.fillRect(QRect(2, 0, width - 5, 4), bar->palette().window());
     const bool roundedLeft = shape == Gq_VerticalTabBar::RoundedLeft;
     QPolygon edge;
-    edge << QPoint(roundedLeft ? 2 : 0, 0) << QPoint(width / 4, 3) << QPoint(width / 2, 0)
-         << QPoint(3 * width / 4, 3) << QPoint(roundedLeft ? width : width - 3, 0);
+    edge << QPoint(roundedLeft ? 2 : 0, 0) << QPoint(width / 4, 3) << QPoint(width / 2, 0) << QPoint(3 * width / 4, 3)
+         << QPoint(roundedLeft ? width : width - 3, 0);
     painter.setPen(bar->palette().color(QPalette::Light));
     painter.drawPolyline(edge);
     painter.setPen(bar->palette().color(QPalette::Midlight));
@@ -199,10 +199,7 @@ void Gq_VerticalTabBar::keyPressEvent(QKeyEvent* event)
 void Gq_VerticalTabBar::paintEvent(QPaintEvent* event)
 {
     QStylePainter painter(this);
-    if (drawBase())
-        gqDrawTabBarBase(painter, this);
-    const int current = currentIndex();
-    const auto paintTab = [&](int index) {
+    gqPaintTabsCurrentLast(painter, this, [&](int index) {
         QStyleOptionTab option;
         initStyleOption(&option, index);
         if (!option.rect.intersects(event->rect()))
@@ -210,12 +207,7 @@ void Gq_VerticalTabBar::paintEvent(QPaintEvent* event)
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
         option.shape = labelShapeOf(d->textAlignment);
         painter.drawControl(QStyle::CE_TabBarTabLabel, option);
-    };
-    for (int i = 0; i < count(); ++i)
-        if (i != current && isTabVisible(i))
-            paintTab(i);
-    if (current >= 0 && isTabVisible(current))
-        paintTab(current);
+    });
     if (count() > 0 && tabRect(0).top() < 0)
         paintTornEdge(painter, this, d->vShape);
 }

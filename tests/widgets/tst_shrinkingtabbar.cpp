@@ -7,7 +7,9 @@
 #include <Gq_ShrinkingTabBar.h>
 #include <Gq_ShrinkingTabWidget.h>
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -102,14 +104,12 @@ void tst_ShrinkingTabBar::fitsTabsIntoTheBar_data()
         << QList<int>{100, 100, 100} << 300 << QList<int>{100, 100, 100} << false;
     QTest::newRow("tabs that fit with room to spare stay as they are")
         << QList<int>{50, 80} << 300 << QList<int>{50, 80} << false;
-    QTest::newRow("equal tabs give equal parts") << QList<int>{100, 100, 100, 100, 100} << 250
-                                                  << QList<int>{50, 50, 50, 50, 50} << true;
-    QTest::newRow("one tab wider than the bar is cut to the bar") << QList<int>{500} << 300 << QList<int>{300}
-                                                                   << true;
-    QTest::newRow("narrow tabs are raised to the even share") << QList<int>{300, 150, 60} << 400
-                                                              << QList<int>{133, 133, 133} << true;
-    QTest::newRow("the proportional cut alone suffices") << QList<int>{200, 200} << 300 << QList<int>{150, 150}
-                                                         << true;
+    QTest::newRow("equal tabs give equal parts")
+        << QList<int>{100, 100, 100, 100, 100} << 250 << QList<int>{50, 50, 50, 50, 50} << true;
+    QTest::newRow("one tab wider than the bar is cut to the bar") << QList<int>{500} << 300 << QList<int>{300} << true;
+    QTest::newRow("narrow tabs are raised to the even share")
+        << QList<int>{300, 150, 60} << 400 << QList<int>{133, 133, 133} << true;
+    QTest::newRow("the proportional cut alone suffices") << QList<int>{200, 200} << 300 << QList<int>{150, 150} << true;
 }
 
 void tst_ShrinkingTabBar::fitsTabsIntoTheBar()
@@ -266,7 +266,12 @@ void tst_ShrinkingTabBar::clipsShortenedLabelsAtTheTabsEdge()
         TwoHundredPixelTabs bar(&parent);
         bar.addTab(firstLabel);
         bar.addTab(QString());
+        // The icon and focus paths are drawn too; they are the same in both pictures.
+        QPixmap icon(12, 12);
+        icon.fill(Qt::darkBlue);
+        bar.setTabIcon(1, QIcon(icon));
         bar.setCurrentIndex(0);
+        bar.setFocus();
         bar.setGeometry(0, 0, 120, bar.sizeHint().height());
         parent.show();
         if (!QTest::qWaitForWindowExposed(&parent) || !bar.isShrunk())
@@ -320,7 +325,8 @@ void tst_ShrinkingTabBar::tabWidgetShrinksWithoutScrollButtons()
 {
     Gq_ShrinkingTabWidget widget;
     for (int i = 0; i < 8; ++i)
-        widget.addTab(new QLabel(QStringLiteral("page %1").arg(i)), QStringLiteral("A rather long page title %1").arg(i));
+        widget.addTab(new QLabel(QStringLiteral("page %1").arg(i)),
+                      QStringLiteral("A rather long page title %1").arg(i));
     widget.resize(300, 200);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
