@@ -32,9 +32,12 @@ QWidget* shrinkingTabsPage()
     layout->addWidget(new QLabel(DemoTabBars::tr("Make the window narrower: the tabs give up pixels instead of "
                                                  "scrolling, and a shortened tab shows its full name as tool tip.")));
     auto* documents = new Gq_ShrinkingTabWidget(page, "gqdemoShrinkingTabs");
-    const QStringList names{QStringLiteral("Project overview.txt"), QStringLiteral("Measurements 2026.csv"),
-                            QStringLiteral("notes.txt"),           QStringLiteral("Pump station P&ID.txt"),
-                            QStringLiteral("README"),              QStringLiteral("Quarterly figures.tsv")};
+    const QStringList names{QStringLiteral("Project overview.txt"),
+                            QStringLiteral("Measurements 2026.csv"),
+                            QStringLiteral("notes.txt"),
+                            QStringLiteral("Pump station P&ID.txt"),
+                            QStringLiteral("README"),
+                            QStringLiteral("Quarterly figures.tsv")};
     for (const QString& name : names) {
         auto* text = new QLabel(DemoTabBars::tr("The contents of %1").arg(name));
         text->setTextFormat(Qt::PlainText);
@@ -51,8 +54,8 @@ QWidget* verticalTabsPage()
     auto* page = new QWidget;
     auto* options = new QFormLayout;
     auto* direction = new QComboBox;
-    direction->addItems({DemoTabBars::tr("Horizontal"), DemoTabBars::tr("Reading downward"),
-                         DemoTabBars::tr("Reading upward")});
+    direction->addItems(
+        {DemoTabBars::tr("Horizontal"), DemoTabBars::tr("Reading downward"), DemoTabBars::tr("Reading upward")});
     auto* side = new QComboBox;
     side->addItems({DemoTabBars::tr("Right of the pages"), DemoTabBars::tr("Left of the pages")});
     side->setCurrentIndex(1);
@@ -61,9 +64,9 @@ QWidget* verticalTabsPage()
 
     auto* sections = new Gq_VerticalTabBar(page, "gqdemoVerticalTabs");
     auto* pages = new QStackedWidget;
-    const QStringList titles{DemoTabBars::tr("General"), DemoTabBars::tr("Fonts"),  DemoTabBars::tr("Colours"),
-                             DemoTabBars::tr("Printing"), DemoTabBars::tr("Help"),  DemoTabBars::tr("Files"),
-                             DemoTabBars::tr("Network"),  DemoTabBars::tr("Units"), DemoTabBars::tr("Advanced"),
+    const QStringList titles{DemoTabBars::tr("General"),  DemoTabBars::tr("Fonts"),   DemoTabBars::tr("Colours"),
+                             DemoTabBars::tr("Printing"), DemoTabBars::tr("Help"),    DemoTabBars::tr("Files"),
+                             DemoTabBars::tr("Network"),  DemoTabBars::tr("Units"),   DemoTabBars::tr("Advanced"),
                              DemoTabBars::tr("Plug-ins"), DemoTabBars::tr("Updates"), DemoTabBars::tr("Licence")};
     for (const QString& title : titles) {
         sections->addTab(title);
@@ -76,9 +79,8 @@ QWidget* verticalTabsPage()
     }
     sections->setTabEnabled(titles.size() - 2, false);
     QObject::connect(sections, &Gq_VerticalTabBar::selected, pages, &QStackedWidget::setCurrentIndex);
-    QObject::connect(direction, &QComboBox::currentIndexChanged, sections, [sections](int index) {
-        sections->setTextAlignment(Gq_VerticalTabBar::TextAlignment(index));
-    });
+    QObject::connect(direction, &QComboBox::currentIndexChanged, sections,
+                     [sections](int index) { sections->setTextAlignment(Gq_VerticalTabBar::TextAlignment(index)); });
 
     auto* row = new QHBoxLayout;
     const auto placeBar = [row, sections, pages](int index) {
