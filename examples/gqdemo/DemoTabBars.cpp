@@ -29,8 +29,10 @@ QWidget* shrinkingTabsPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(DemoTabBars::tr("Make the window narrower: the tabs give up pixels instead of "
-                                                 "scrolling, and a shortened tab shows its full name as tool tip.")));
+    auto* hint = new QLabel(DemoTabBars::tr("Make the window narrower: the tabs give up pixels instead of scrolling, "
+                                            "and a shortened tab shows its full name as tool tip."));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
     auto* documents = new Gq_ShrinkingTabWidget(page, "gqdemoShrinkingTabs");
     const QStringList names{QStringLiteral("Project overview.txt"),
                             QStringLiteral("Measurements 2026.csv"),
