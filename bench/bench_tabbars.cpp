@@ -7,6 +7,7 @@
 
 #include <Gq_ShrinkingTabBar.h>
 
+#include <QApplication>
 #include <QTabBar>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,8 @@ void tabCounts(benchmark::internal::Benchmark* family)
 template <class Bar>
 std::unique_ptr<Bar> makeBar(int tabs)
 {
+    // Bars come and go as top-level windows; closing the last one must not end the benchmark run.
+    QApplication::setQuitOnLastWindowClosed(false);
     auto bar = std::make_unique<Bar>();
     for (int i = 0; i < tabs; ++i)
         bar->addTab(QStringLiteral("Document %1.txt").arg(i));
