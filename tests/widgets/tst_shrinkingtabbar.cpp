@@ -9,8 +9,8 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,6 +79,7 @@ private Q_SLOTS:
     void keepsEveryTabOnTheBar_data();
     void keepsEveryTabOnTheBar();
     void cutsTabToTheParentWhenTheBarIsWider();
+    void leavesHiddenTabsOutOfTheSharing();
     void givesShortenedTabsTheirLabelAsToolTip();
     void relabellingLaysTheTabsOutAgain();
     void followsRenamedTabsWithItsOwnToolTips();
@@ -174,6 +175,20 @@ void tst_ShrinkingTabBar::cutsTabToTheParentWhenTheBarIsWider()
     // Cut to the bar's 400 pixels, then its right edge held at the parent's last pixel.
     QCOMPARE(bar.tabRect(0).right(), parent.width() - 1);
     QCOMPARE(bar.tabToolTip(0), bar.tabText(0));
+}
+
+void tst_ShrinkingTabBar::leavesHiddenTabsOutOfTheSharing()
+{
+    // With the middle tab hidden, the two others share the bar as if it were not there.
+    BarFixture fixture({200, 500, 100, 100}, 300);
+    fixture.bar.setTabVisible(1, false);
+    QCOMPARE(fixture.bar.tabRect(0).width(), 99);
+    QCOMPARE(fixture.bar.tabRect(2).width(), 100);
+    QCOMPARE(fixture.bar.tabRect(3).width(), 100);
+    QCOMPARE(fixture.bar.getReduction(1), 0);
+    fixture.bar.setTabVisible(1, true);
+    QVERIFY(fixture.bar.tabRect(3).right() < 300);
+    QVERIFY(fixture.bar.getReduction(1) > 0);
 }
 
 void tst_ShrinkingTabBar::givesShortenedTabsTheirLabelAsToolTip()

@@ -186,14 +186,20 @@ void tst_VerticalTabBar::upAndDownSkipDisabledTabsAndStopAtTheEnds_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
     // Tabs 0 to 4; tab 2 and tab 4 are disabled.
-    QTest::newRow("down to the next tab") << 0 << QList<int>{Qt::Key_Down} << 1;
-    QTest::newRow("down over a disabled tab") << 1 << QList<int>{Qt::Key_Down} << 3;
-    QTest::newRow("down on the last enabled tab stays") << 3 << QList<int>{Qt::Key_Down} << 3;
-    QTest::newRow("up over a disabled tab") << 3 << QList<int>{Qt::Key_Up} << 1;
-    QTest::newRow("up on the first tab stays") << 0 << QList<int>{Qt::Key_Up} << 0;
-    QTest::newRow("down and back up") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+    const Qt::LayoutDirection ltr = Qt::LeftToRight;
+    QTest::newRow("down to the next tab") << 0 << QList<int>{Qt::Key_Down} << 1 << ltr;
+    QTest::newRow("down over a disabled tab") << 1 << QList<int>{Qt::Key_Down} << 3 << ltr;
+    QTest::newRow("down on the last enabled tab stays") << 3 << QList<int>{Qt::Key_Down} << 3 << ltr;
+    QTest::newRow("up over a disabled tab") << 3 << QList<int>{Qt::Key_Up} << 1 << ltr;
+    QTest::newRow("up on the first tab stays") << 0 << QList<int>{Qt::Key_Up} << 0 << ltr;
+    QTest::newRow("down and back up") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1 << ltr;
+    // Right to left, the keys swap their directions.
+    QTest::newRow("right to left: up to the next tab") << 0 << QList<int>{Qt::Key_Up} << 1 << Qt::RightToLeft;
+    QTest::newRow("right to left: down on the first tab stays")
+        << 0 << QList<int>{Qt::Key_Down} << 0 << Qt::RightToLeft;
 }
 
 void tst_VerticalTabBar::upAndDownSkipDisabledTabsAndStopAtTheEnds()
@@ -201,8 +207,10 @@ void tst_VerticalTabBar::upAndDownSkipDisabledTabsAndStopAtTheEnds()
     QFETCH(int, start);
     QFETCH(QList<int>, keys);
     QFETCH(int, expected);
+    QFETCH(Qt::LayoutDirection, direction);
 
     BarFixture fixture(5);
+    fixture.bar.setLayoutDirection(direction);
     fixture.bar.setTabEnabled(2, false);
     fixture.bar.setTabEnabled(4, false);
     fixture.bar.setCurrentIndex(start);
