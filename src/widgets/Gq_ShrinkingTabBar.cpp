@@ -408,12 +408,8 @@ void Gq_ShrinkingTabBar::paintEvent(QPaintEvent* event)
         return;
     }
     QStylePainter painter(this);
-    gqPaintTabsCurrentLast(painter, this, [&](int index) {
-        QStyleOptionTab option;
-        initStyleOption(&option, index);
-        if (!option.rect.intersects(event->rect()))
-            return;
-        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    const auto initOption = [this](QStyleOptionTab* option, int index) { initStyleOption(option, index); };
+    gqPaintTabsCurrentLast(painter, this, event->rect(), initOption, [&](QStyleOptionTab& option, int index) {
         paintShortenedLabel(painter, this, option, index);
     });
 }

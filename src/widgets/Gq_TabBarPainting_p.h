@@ -2,6 +2,7 @@
 // Not part of the library's API: painting helpers shared by the library's tab bars.
 #pragma once
 
+#include <QStyleOptionTab>
 #include <QStyleOptionTabBarBase>
 #include <QStylePainter>
 #include <QTabBar>
@@ -43,13 +44,23 @@ inline void gqDrawTabBarBase(QStylePainter& painter, const QTabBar* bar)
     painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 }
 
-// Paints a bar that draws its tabs itself: the base line, then each shown tab through paintTab(index), the current
-// tab last so that it lies over its neighbours as in QTabBar.
-template <class PaintTab>
-void gqPaintTabsCurrentLast(QStylePainter& painter, const QTabBar* bar, PaintTab paintTab)
+// Paints a bar that draws its tabs itself: the base line, then each shown tab that meets the exposed area, the
+// current tab last so that it lies over its neighbours as in QTabBar. initOption fills a tab's style option (the
+// bar's protected initStyleOption); the style draws the tab's shape, and paintLabel draws its label.
+template <class InitOption, class PaintLabel>
+void gqPaintTabsCurrentLast(QStylePainter& painter, const QTabBar* bar, const QRect& exposed, InitOption initOption,
+                            PaintLabel paintLabel)
 {
     if (bar->drawBase())
         gqDrawTabBarBase(painter, bar);
+    const auto paintTab = [&](int index) {
+        QStyleOptionTab option;
+        initOption(&option, index);
+        if (!option.rect.intersects(exposed))
+            return;
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        paintLabel(option, index);
+    };
     const int current = bar->currentIndex();
     for (int i = 0; i < bar->count(); ++i)
         if (i != current && bar->isTabVisible(i))

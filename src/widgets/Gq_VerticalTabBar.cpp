@@ -199,12 +199,8 @@ void Gq_VerticalTabBar::keyPressEvent(QKeyEvent* event)
 void Gq_VerticalTabBar::paintEvent(QPaintEvent* event)
 {
     QStylePainter painter(this);
-    gqPaintTabsCurrentLast(painter, this, [&](int index) {
-        QStyleOptionTab option;
-        initStyleOption(&option, index);
-        if (!option.rect.intersects(event->rect()))
-            return;
-        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    const auto initOption = [this](QStyleOptionTab* option, int index) { initStyleOption(option, index); };
+    gqPaintTabsCurrentLast(painter, this, event->rect(), initOption, [&](QStyleOptionTab& option, int) {
         option.shape = labelShapeOf(d->textAlignment);
         painter.drawControl(QStyle::CE_TabBarTabLabel, option);
     });
