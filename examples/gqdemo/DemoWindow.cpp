@@ -7,6 +7,7 @@
 #include "DemoHelp.h"
 #include "DemoPrintPreview.h"
 #include "DemoPropertySheet.h"
+#include "DemoTabBars.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
 #include "DemoWizard.h"
@@ -81,6 +82,7 @@ void DemoWindow::initialize()
     buildMenus();
     buildToolBars();
     new DemoWidgets(this);
+    new DemoTabBars(this);
     m_find = new DemoFind(this, [this] { return m_documents->editor(); });
     new DemoPropertySheet(this);
     new DemoWizard(this);

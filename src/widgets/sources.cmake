@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: BSD-3-Clause
-# The widgets: keyboard monitor and status panes, progress indicators, colour picker, link label and word-wrapping
-# buttons.
+# The widgets: keyboard monitor and status panes, progress indicators, colour picker, link label, word-wrapping
+# buttons and tab bars.
 
 set(gq_widgets_sources
     widgets/Gq_CapsLockStatusPane.cpp
@@ -24,7 +24,11 @@ set(gq_widgets_sources
     widgets/Gq_PropSheet_p.h
     widgets/Gq_PropSheetEvent.cpp
     widgets/Gq_ScrollLockStatusPane.cpp
+    widgets/Gq_ShrinkingTabBar.cpp
+    widgets/Gq_ShrinkingTabWidget.cpp
+    widgets/Gq_TabBarPainting_p.h
     widgets/Gq_TextEditInsertModeStatusPane.cpp
+    widgets/Gq_VerticalTabBar.cpp
     widgets/Gq_Wizard.cpp
     widgets/Gq_WizardPage.cpp
 )
@@ -60,7 +64,10 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_PropSheet.h
     ${PROJECT_SOURCE_DIR}/include/Gq_PropSheetEvent.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ScrollLockStatusPane.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ShrinkingTabBar.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ShrinkingTabWidget.h
     ${PROJECT_SOURCE_DIR}/include/Gq_TextEditInsertModeStatusPane.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_VerticalTabBar.h
     ${PROJECT_SOURCE_DIR}/include/Gq_Wizard.h
     ${PROJECT_SOURCE_DIR}/include/Gq_WizardPage.h
 )
