@@ -77,6 +77,15 @@ private Q_SLOTS:
 
 void tst_Application::init()
 {
+    // Passes that earlier tests' windows asked for (a late activation, a focus change) run out first, so that each
+    // test sees only the passes it starts; on a busy machine they can arrive well after their test has ended.
+    QSignalSpy lateStarts(testApp(), &Gq_Application::idleLoopStarted);
+    for (int round = 0; round < 20; ++round) {
+        lateStarts.clear();
+        QTest::qWait(50);
+        if (lateStarts.isEmpty())
+            break;
+    }
     testApp()->steps.clear();
     testApp()->wantedSteps = 0;
     testApp()->interruptAtStep = -1;
