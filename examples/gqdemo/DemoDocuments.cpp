@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoDocuments.h"
+#include "DemoFiles.h"
 #include "DemoProgress.h"
 
 #include <Gq_CmdManager.h>
 #include <Gq_MenuItems.h>
 #include <Gq_MenuManipulator.h>
-#include <Gq_MessageBox.h>
 #include <Gq_MvApplication.h>
 #include <Gq_MvCmdRequest.h>
 #include <Gq_MvCmdWidget.h>
@@ -17,9 +17,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -27,11 +28,7 @@
 
 namespace {
 
-// File names and system messages are shown as written.
-void warn(const QString& text)
-{
-    Gq_MessageBox::warning(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Ok);
-}
+using DemoFiles::warn;
 
 // Files above this size are read in chunks behind a progress dialog that can cancel the opening.
 constexpr qint64 largeFileSize = 4 * 1024 * 1024;
@@ -72,29 +69,106 @@ ReadResult readWhole(QFile& file, QByteArray& bytes)
     return file.error() == QFileDevice::NoError ? ReadResult::Read : ReadResult::Failed;
 }
 
+// A line that ended in CRLF; other line ends are kept as their one character.
+constexpr int crlfState = 0x110000;
+
+// Characters that end a block when a text document takes plain text.
+bool isBlockBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// The line end a block's state stands for; a block the user made has none and gets @p newLineEnd.
+QString lineEndOf(int state, const QString& newLineEnd)
+{
+    if (state == crlfState)
+        return QStringLiteral("\r\n");
+    if (state >= 0 && isBlockBreak(QChar(state)))
+        return QString(QChar(state));
+    return newLineEnd;
+}
+
 } // namespace
 
 DemoTextDocument::DemoTextDocument(Gq_MvFactory* factory, int modelType)
     : Gq_MvModel(factory, modelType)
+    , m_text(new QTextDocument(this))
 {
+    m_text->setDocumentLayout(new QPlainTextDocumentLayout(m_text));
+    connect(m_text, &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (!m_filling)
+            Gq_MvModel::setModified(modified);
+    });
 }
 
 QString DemoTextDocument::text() const
 {
-    return m_text;
+    QString text;
+    text.reserve(m_text->characterCount());
+    for (QTextBlock block = m_text->begin(); block.isValid(); block = block.next()) {
+        text += block.text();
+        if (block.next().isValid())
+            text += lineEndOf(block.userState(), m_newLineEnd);
+    }
+    return text;
 }
 
 void DemoTextDocument::editText(const QString& text)
 {
-    if (text == m_text)
+    if (text == this->text())
         return;
-    m_text = text;
+    fill(text);
     setModified(true);
+}
+
+QTextDocument* DemoTextDocument::textDocument() const
+{
+    return m_text;
+}
+
+void DemoTextDocument::setModified(bool modified)
+{
+    Gq_MvModel::setModified(modified);
+    m_text->setModified(modified);
+}
+
+void DemoTextDocument::fill(const QString& text)
+{
+    // The text document gets one '\n' per line end; each block keeps the line end that followed it.
+    QString lines;
+    lines.reserve(text.size());
+    QList<int> lineEnds;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            lineEnds << crlfState;
+            ++i;
+        } else if (isBlockBreak(c)) {
+            lineEnds << int(c.unicode());
+        } else {
+            lines += c;
+            continue;
+        }
+        lines += u'\n';
+    }
+    m_newLineEnd = lineEnds.isEmpty() ? QStringLiteral("\n") : lineEndOf(lineEnds.front(), QString());
+    m_filling = true;
+    // Filled without undo history: the text as opened is where undo stops.
+    m_text->setUndoRedoEnabled(false);
+    m_text->setPlainText(lines);
+    m_text->setUndoRedoEnabled(true);
+    QTextBlock block = m_text->begin();
+    for (const int lineEnd : std::as_const(lineEnds)) {
+        block.setUserState(lineEnd);
+        block = block.next();
+    }
+    m_text->setModified(false);
+    m_filling = false;
 }
 
 bool DemoTextDocument::onNewModel()
 {
-    m_text.clear();
+    fill(QString());
     return Gq_MvModel::onNewModel();
 }
 
@@ -131,22 +205,14 @@ bool DemoTextDocument::onOpenModel(const QString& fileName)
         warn(tr("'%1' is not UTF-8 text and was not opened.").arg(fileName));
         return false;
     }
-    m_text = text;
+    fill(text);
     return Gq_MvModel::onOpenModel(fileName);
 }
 
 bool DemoTextDocument::onSaveModel(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        warn(tr("'%1' could not be saved:\n%2").arg(fileName, file.errorString()));
+    if (!DemoFiles::saveAtomically(fileName, text().toUtf8()))
         return false;
-    }
-    const QByteArray bytes = m_text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        warn(tr("'%1' could not be saved:\n%2").arg(fileName, file.errorString()));
-        return false;
-    }
     return Gq_MvModel::onSaveModel(fileName);
 }
 
@@ -182,13 +248,14 @@ DemoDocumentPane::DemoDocumentPane(DemoTextFactory* factory, QWidget* parent)
     , m_caption(new QLabel)
     , m_editor(new QPlainTextEdit)
     , m_recentFiles(new Gq_MvCmdWidget)
+    , m_emptyText(new QTextDocument(this))
 {
+    m_emptyText->setDocumentLayout(new QPlainTextDocumentLayout(m_emptyText));
     m_caption->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_caption);
     layout->addWidget(m_editor);
-    connect(m_editor, &QPlainTextEdit::textChanged, this, &DemoDocumentPane::takeEdit);
     connect(m_factory, &Gq_MvFactory::modelLoaded, this,
             [this](Gq_MvModel* model) { showDocument(static_cast<DemoTextDocument*>(model)); });
     showDocument(nullptr);
@@ -222,9 +289,7 @@ void DemoDocumentPane::showDocument(DemoTextDocument* document)
     for (Gq_MvModel* model : m_factory->getModels())
         connect(static_cast<DemoTextDocument*>(model), &DemoTextDocument::activationRequested, this,
                 &DemoDocumentPane::showDocument, Qt::UniqueConnection);
-    m_showing = true;
-    m_editor->setPlainText(document ? document->text() : QString());
-    m_showing = false;
+    m_editor->setDocument(document ? document->textDocument() : m_emptyText);
     m_editor->setEnabled(document);
     showCaption();
 }
@@ -237,12 +302,6 @@ void DemoDocumentPane::showCaption()
     }
     // The modified mark is added here rather than through a title placeholder, so a title with "[*]" shows as is.
     m_caption->setText(m_document->getTitle() + (m_document->isModified() ? QStringLiteral(" *") : QString()));
-}
-
-void DemoDocumentPane::takeEdit()
-{
-    if (!m_showing && m_document)
-        m_document->editText(m_editor->toPlainText());
 }
 
 bool DemoDocumentPane::walkChain(Gq_MvCmdRequest* request)

@@ -11,10 +11,15 @@
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QTextDocument;
 class Gq_MvCmdWidget;
 
 // A plain UTF-8 text file as a document of the framework. Saving writes the whole file atomically: a failed
 // save leaves the file on disk as it was and says why.
+//
+// The text lives in one QTextDocument that all views of the document edit (textDocument()), so that what is typed
+// in one view shows in the others. Every line keeps the line end it had in the file (LF, CRLF, CR, ...), so that a
+// file is written back as it was apart from the edits; new lines get the file's first kind of line end.
 class DemoTextDocument : public Gq_MvModel
 {
     Q_OBJECT
@@ -22,9 +27,13 @@ class DemoTextDocument : public Gq_MvModel
 public:
     DemoTextDocument(Gq_MvFactory* factory, int modelType);
 
+    // The text as the file will hold it, line ends included.
     QString text() const;
-    // The user's edit: the text changes and the document becomes modified.
+    // Replaces the whole text (as a program would; a user types into textDocument()). The document becomes
+    // modified when the text changes.
     void editText(const QString& text);
+    // The text for views; it belongs to the document and has a plain-text layout, as QPlainTextEdit needs.
+    QTextDocument* textDocument() const;
 
     // Whether the user cancelled the last opening (a large file is read behind a progress dialog); clears it.
     // A cancelled opening leaves no document behind and is no error.
@@ -35,12 +44,21 @@ public:
     bool onSaveModel(const QString& fileName) override;
     void activateMainView() override;
 
+public Q_SLOTS:
+    // Keeps the text's own modified flag (which its undo stack follows) in step.
+    void setModified(bool modified) override;
+
 Q_SIGNALS:
     // The document wants to be shown (opened again, or asked for by the framework).
     void activationRequested(DemoTextDocument* document);
 
 private:
-    QString m_text;
+    void fill(const QString& text);
+
+    QTextDocument* m_text;
+    // The line end of lines that the file did not have: the file's first one.
+    QString m_newLineEnd = QStringLiteral("\n");
+    bool m_filling = false;
     static bool s_openCancelled;
 };
 
@@ -79,7 +97,6 @@ public:
 private:
     void showDocument(DemoTextDocument* document);
     void showCaption();
-    void takeEdit();
     bool walkChain(Gq_MvCmdRequest* request);
 
     DemoTextFactory* m_factory;
@@ -87,5 +104,6 @@ private:
     QLabel* m_caption;
     QPlainTextEdit* m_editor;
     Gq_MvCmdWidget* m_recentFiles;
-    bool m_showing = false;
+    // Shown while no document is open.
+    QTextDocument* m_emptyText;
 };

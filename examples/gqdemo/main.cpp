@@ -9,6 +9,7 @@
 
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoTableFactory.h"
 #include "DemoWindow.h"
 
 #include <QCommandLineParser>
@@ -87,6 +88,9 @@ int main(int argc, char** argv)
     if (app.getReleaseVersion().isEmpty())
         app.setReleaseVersion(QStringLiteral(GQDEMO_VERSION));
 
+    // The tables first: their records then come before the text family's "All Files", which would take any file.
+    DemoTableFactory tables;
+    app.addFactory(&tables);
     DemoTextFactory documents;
     app.addFactory(&documents);
     DemoWindow window(commandLine.files, commandLine.screenshot, &documents);
