@@ -39,6 +39,7 @@ private Q_SLOTS:
     void shapeChangesStayInsideTheTable();
     void offersThreeNewRecordsWithTheTextFamily();
     void openFileChoosesTheFamilyByExtension();
+    void opensTheShippedSample();
 
 private:
     DemoTableDocument* openTable(const QString& fileName, int type = DemoTableDocument::CsvTable)
@@ -298,6 +299,20 @@ void tst_DemoTableDocument::openFileChoosesTheFamilyByExtension()
     // Opened again, the same document comes back.
     QVERIFY(Gq_MvApplication::getInstance()->openFile(fileName));
     QCOMPARE(m_factory->getModelCount(), 1);
+}
+
+void tst_DemoTableDocument::opensTheShippedSample()
+{
+    const QString fileName = QStringLiteral(GQDEMO_SAMPLES "/sample.csv");
+    DemoTableDocument* table = openTable(fileName);
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->cell(3, 1), QStringLiteral("1,000"));
+    QCOMPARE(table->cell(4, 2), QStringLiteral("two lines:\r\nleft and right"));
+    // Saved unchanged, the copy is the file byte for byte.
+    const QString copy = m_dir->filePath(QStringLiteral("copy.csv"));
+    QVERIFY(table->onSaveModel(copy));
+    QCOMPARE(readFile(copy), readFile(fileName));
 }
 
 int main(int argc, char** argv)
