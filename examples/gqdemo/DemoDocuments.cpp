@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoDocuments.h"
 #include "DemoFiles.h"
+#include "DemoMenus.h"
 #include "DemoProgress.h"
+#include "DemoTextView.h"
 
-#include <Gq_CmdManager.h>
-#include <Gq_MenuItems.h>
-#include <Gq_MenuManipulator.h>
-#include <Gq_MvApplication.h>
-#include <Gq_MvCmdRequest.h>
-#include <Gq_MvCmdWidget.h>
 #include <Gq_MvDataCollector.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
 #include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -216,14 +207,19 @@ bool DemoTextDocument::onSaveModel(const QString& fileName)
     return Gq_MvModel::onSaveModel(fileName);
 }
 
-void DemoTextDocument::activateMainView()
-{
-    Q_EMIT activationRequested(this);
-}
-
 Gq_MvModel* DemoTextFactory::createModel(int modelType)
 {
     return new DemoTextDocument(this, modelType);
+}
+
+Gq_MvView* DemoTextFactory::createView(Gq_MvModel* model, Gq_MvViewFrame* frame)
+{
+    return new DemoTextView(static_cast<DemoTextDocument*>(model), frame);
+}
+
+Gq_MenuData* DemoTextFactory::getMenuData(Gq_MvViewFrame*, Gq_MvView*)
+{
+    return DemoMenus::cached(m_menus, DemoMenus::Family::Text, this);
 }
 
 void DemoTextFactory::addNewFileData(Gq_MvDataCollector& collector)
@@ -240,122 +236,4 @@ void DemoTextFactory::addOpenFileData(Gq_MvDataCollector& collector)
 void DemoTextFactory::addSaveFileAsData(Gq_MvDataCollector& collector)
 {
     collector.addSaveFileAsData(tr("Text Files"), QStringLiteral("*.txt"), QStringLiteral("txt"));
-}
-
-DemoDocumentPane::DemoDocumentPane(DemoTextFactory* factory, QWidget* parent)
-    : QWidget(parent)
-    , m_factory(factory)
-    , m_caption(new QLabel)
-    , m_editor(new QPlainTextEdit)
-    , m_recentFiles(new Gq_MvCmdWidget)
-    , m_emptyText(new QTextDocument(this))
-{
-    m_emptyText->setDocumentLayout(new QPlainTextDocumentLayout(m_emptyText));
-    m_caption->setTextFormat(Qt::PlainText);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_caption);
-    layout->addWidget(m_editor);
-    connect(m_factory, &Gq_MvFactory::modelLoaded, this,
-            [this](Gq_MvModel* model) { showDocument(static_cast<DemoTextDocument*>(model)); });
-    showDocument(nullptr);
-}
-
-DemoDocumentPane::~DemoDocumentPane()
-{
-    delete m_recentFiles;
-}
-
-DemoTextDocument* DemoDocumentPane::activeDocument() const
-{
-    return m_document;
-}
-
-void DemoDocumentPane::showDocument(DemoTextDocument* document)
-{
-    if (m_document)
-        disconnect(m_document, nullptr, this, nullptr);
-    m_document = document;
-    if (document) {
-        connect(document, &Gq_MvModel::titleChanged, this, &DemoDocumentPane::showCaption);
-        connect(document, &Gq_MvModel::modificationChanged, this, &DemoDocumentPane::showCaption);
-        connect(document, &DemoTextDocument::activationRequested, this, &DemoDocumentPane::showDocument);
-        // A closed document leaves the pane to the most recent one still open.
-        connect(document, &QObject::destroyed, this, [this] {
-            const QList<Gq_MvModel*> models = m_factory->getModels();
-            showDocument(models.isEmpty() ? nullptr : static_cast<DemoTextDocument*>(models.last()));
-        });
-    }
-    for (Gq_MvModel* model : m_factory->getModels())
-        connect(static_cast<DemoTextDocument*>(model), &DemoTextDocument::activationRequested, this,
-                &DemoDocumentPane::showDocument, Qt::UniqueConnection);
-    m_editor->setDocument(document ? document->textDocument() : m_emptyText);
-    m_editor->setEnabled(document);
-    showCaption();
-}
-
-void DemoDocumentPane::showCaption()
-{
-    if (!m_document) {
-        m_caption->setText(tr("No document open: File > New or File > Open."));
-        return;
-    }
-    // The modified mark is added here rather than through a title placeholder, so a title with "[*]" shows as is.
-    m_caption->setText(m_document->getTitle() + (m_document->isModified() ? QStringLiteral(" *") : QString()));
-}
-
-bool DemoDocumentPane::walkChain(Gq_MvCmdRequest* request)
-{
-    if (m_document && m_document->onCmdRequest(request))
-        return true;
-    Gq_MvApplication* application = Gq_MvApplication::getInstance();
-    return application && application->onCmdRequest(request);
-}
-
-bool DemoDocumentPane::runCommand(int id)
-{
-    Gq_MvCmdRequest request(id, Gq_MvCmdRequest::DoRequest);
-    return walkChain(&request);
-}
-
-bool DemoDocumentPane::commandState(int id, bool* enabled)
-{
-    Gq_MvCmdWidget widget(id, QString());
-    Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, &widget);
-    const bool updated = walkChain(&request);
-    if (!widget.setEnabledWasCalled()) {
-        request.initialize(id, Gq_MvCmdRequest::HasHandlerRequest, &widget);
-        walkChain(&request);
-    }
-    *enabled = widget.shouldBeEnabled();
-    return updated || widget.hasHandler();
-}
-
-void DemoDocumentPane::updateMenu(QMenu* menu)
-{
-    Gq_CmdManager* commands = Gq_CmdManager::getInstance();
-    const int recentFilesId = commands->getCmdId("file-mru-list");
-    for (int index = 0; index < Gq_MenuItems::count(menu); ++index) {
-        const int id = Gq_MenuItems::idAt(menu, index);
-        if (id != recentFilesId)
-            continue;
-        m_recentFiles->initialize(id, QString());
-        m_recentFiles->getMenuManipulatorRef().clear();
-        Gq_MvCmdRequest request(id, Gq_MvCmdRequest::UpdateRequest, m_recentFiles);
-        walkChain(&request);
-        if (m_recentFiles->getMenuManipulatorRef().hasReplacements()) {
-            m_recentFiles->getMenuManipulatorRef().doReplacements(menu);
-            // Taken back when the menu closes, so the placeholder is there for the next update.
-            connect(
-                menu, &QMenu::aboutToHide, this,
-                [this, menu] {
-                    m_recentFiles->getMenuManipulatorRef().undoReplacements(menu);
-                    m_recentFiles->getMenuManipulatorRef().clear();
-                },
-                Qt::SingleShotConnection);
-        } else {
-            Gq_MenuItems::setItemEnabled(menu, id, false);
-        }
-        break;
-    }
 }

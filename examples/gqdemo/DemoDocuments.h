@@ -4,15 +4,10 @@
 #include <Gq_MvFactory.h>
 #include <Gq_MvModel.h>
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class QLabel;
-class QMenu;
-class QPlainTextEdit;
 class QTextDocument;
-class Gq_MvCmdWidget;
+class Gq_MenuData;
 
 // A plain UTF-8 text file as a document of the framework. Saving writes the whole file atomically: a failed
 // save leaves the file on disk as it was and says why.
@@ -42,15 +37,10 @@ public:
     bool onNewModel() override;
     bool onOpenModel(const QString& fileName) override;
     bool onSaveModel(const QString& fileName) override;
-    void activateMainView() override;
 
 public Q_SLOTS:
     // Keeps the text's own modified flag (which its undo stack follows) in step.
     void setModified(bool modified) override;
-
-Q_SIGNALS:
-    // The document wants to be shown (opened again, or asked for by the framework).
-    void activationRequested(DemoTextDocument* document);
 
 private:
     void fill(const QString& text);
@@ -62,48 +52,21 @@ private:
     static bool s_openCancelled;
 };
 
-// The demo's family of text documents: "*.txt" (and any file through "All Files"), saved as ".txt".
+// The demo's family of text documents: "*.txt" (and any file through "All Files"), saved as ".txt". Each view is
+// an editor on the document's shared text.
 class DemoTextFactory : public Gq_MvFactory
 {
     Q_OBJECT
 
 public:
     Gq_MvModel* createModel(int modelType) override;
+    Gq_MvView* createView(Gq_MvModel* model, Gq_MvViewFrame* frame) override;
+    // The text windows' menus, made once and kept by the factory.
+    Gq_MenuData* getMenuData(Gq_MvViewFrame* frame, Gq_MvView* view) override;
     void addNewFileData(Gq_MvDataCollector& collector) override;
     void addOpenFileData(Gq_MvDataCollector& collector) override;
     void addSaveFileAsData(Gq_MvDataCollector& collector) override;
-};
-
-// Shows the active text document in the main frame and routes the demo's commands through the document, its
-// factory and the application, until documents get windows of their own.
-class DemoDocumentPane : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit DemoDocumentPane(DemoTextFactory* factory, QWidget* parent = nullptr);
-    ~DemoDocumentPane() override;
-
-    DemoTextDocument* activeDocument() const;
-    // Carries the command out through the active document's chain, then the application's. False when no
-    // target has a handler.
-    bool runCommand(int id);
-    // Enables, checks and renames the menu's entries from the targets; false for an entry no target knows.
-    // The recent-file placeholder is replaced by the recent files until the menu hides.
-    void updateMenu(QMenu* menu);
-    // Whether the chain knows the command, and if so whether it is enabled now.
-    bool commandState(int id, bool* enabled);
 
 private:
-    void showDocument(DemoTextDocument* document);
-    void showCaption();
-    bool walkChain(Gq_MvCmdRequest* request);
-
-    DemoTextFactory* m_factory;
-    QPointer<DemoTextDocument> m_document;
-    QLabel* m_caption;
-    QPlainTextEdit* m_editor;
-    Gq_MvCmdWidget* m_recentFiles;
-    // Shown while no document is open.
-    QTextDocument* m_emptyText;
+    Gq_MenuData* m_menus = nullptr;
 };

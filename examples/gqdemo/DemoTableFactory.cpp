@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoTableFactory.h"
 
+#include "DemoMenus.h"
 #include "DemoTableDocument.h"
+#include "DemoTableView.h"
 
 #include <Gq_CmdManager.h>
 #include <Gq_MvDataCollector.h>
@@ -15,6 +17,16 @@ Gq_MvModel* DemoTableFactory::createModel(int modelType)
     if (modelType != DemoTableDocument::CsvTable && modelType != DemoTableDocument::TsvTable)
         return nullptr;
     return new DemoTableDocument(this, modelType);
+}
+
+Gq_MvView* DemoTableFactory::createView(Gq_MvModel* model, Gq_MvViewFrame* frame)
+{
+    return new DemoTableView(static_cast<DemoTableDocument*>(model), frame);
+}
+
+Gq_MenuData* DemoTableFactory::getMenuData(Gq_MvViewFrame*, Gq_MvView*)
+{
+    return DemoMenus::cached(m_menus, DemoMenus::Family::Table, this);
 }
 
 void DemoTableFactory::addNewFileData(Gq_MvDataCollector& collector)

@@ -16,10 +16,16 @@ public:
     static const char* const insertColumnCmd;
 
     Gq_MvModel* createModel(int modelType) override;
+    Gq_MvView* createView(Gq_MvModel* model, Gq_MvViewFrame* frame) override;
+    // The table windows' menus, made once and kept by the factory.
+    Gq_MenuData* getMenuData(Gq_MvViewFrame* frame, Gq_MvView* view) override;
     void addNewFileData(Gq_MvDataCollector& collector) override;
     void addOpenFileData(Gq_MvDataCollector& collector) override;
     void addSaveFileAsData(Gq_MvDataCollector& collector) override;
 
 protected:
     void defineCmds() override;
+
+private:
+    Gq_MenuData* m_menus = nullptr;
 };
