@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -41,6 +42,21 @@ DemoTableView::DemoTableView(DemoTableDocument* document, Gq_MvViewFrame* frame)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     setFocusProxy(m_table);
+    m_table->installEventFilter(this);
+}
+
+bool DemoTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table copies only its current cell on Ctrl+Insert, and keeps the key from the view; the view's key
+    // table copies the whole selection.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return DemoView::eventFilter(watched, event);
 }
 
 QTableView* DemoTableView::table() const

@@ -10,7 +10,8 @@ class Gq_MvViewFrame;
 
 // A view of a table document: a table of its cells, edited in place. The table commands act at the current cell
 // ("table-delete-row" is enabled only while cells are selected); cut, copy and paste carry the selected cells as
-// tab-separated text, and "edit-delete" empties them. GUI thread only.
+// tab-separated text, and "edit-delete" empties them. The view's keys (Ctrl+Insert, Shift+Insert, Shift+Delete,
+// Delete) reach these commands even where the table would take the key itself. GUI thread only.
 class DemoTableView : public DemoView
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ public Q_SLOTS:
 
 protected:
     void defineCmdTargets() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DemoTableDocument* document() const;

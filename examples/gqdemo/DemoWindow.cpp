@@ -5,6 +5,7 @@
 #include "DemoHelp.h"
 #include "DemoMenus.h"
 #include "DemoTables.h"
+#include "DemoView.h"
 #include "DemoWidgets.h"
 
 #include <Gq_CmdManager.h>
@@ -203,7 +204,7 @@ void DemoWindow::welcome()
             if (!frames.isEmpty())
                 frames.first()->mdiSubWindow()->showMaximized();
             if (frames.size() >= 2) {
-                frames.last()->releaseFromMainWindow();
+                DemoView::floatWindow(frames.last());
                 if (QWidget* floating = frames.last()->getFloatingRootFrame()) {
                     floating->resize(width() / 2, height() / 2);
                     floating->move(pos() + QPoint(width() / 2 - 40, height() / 2 - 60));

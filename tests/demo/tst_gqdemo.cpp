@@ -25,6 +25,7 @@
 #include <Gq_Settings.h>
 #include <Gq_ToolButton.h>
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,6 +42,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 using GqTest::ModalAnswerer;
 using GqTest::readFile;
@@ -98,30 +101,30 @@ QString answerBox(QWidget* modal, const QString& button)
     return text;
 }
 
-// Answers every modal dialog that comes up while it lives, in turn, with the function; counts them.
+// Answers every modal dialog that comes up while it lives, in turn, with the function; counts them. Each answer
+// is one ModalAnswerer, armed again from the event loop once it has answered.
 class AnswerEach : public QObject
 {
 public:
     explicit AnswerEach(std::function<void(QWidget*)> answer)
         : m_answer(std::move(answer))
     {
-        m_poll.setInterval(10);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == m_last)
-                return;
-            m_last = modal;
-            ++m_answered;
-            m_answer(modal);
-        });
-        m_poll.start();
+        arm();
     }
     int answered() const { return m_answered; }
 
 private:
+    void arm()
+    {
+        m_current = std::make_unique<ModalAnswerer>([this](QWidget* modal) {
+            ++m_answered;
+            QTimer::singleShot(0, this, &AnswerEach::arm);
+            m_answer(modal);
+        });
+    }
+
     std::function<void(QWidget*)> m_answer;
-    QTimer m_poll;
-    QPointer<QWidget> m_last;
+    std::unique_ptr<ModalAnswerer> m_current;
     int m_answered = 0;
 };
 
@@ -144,6 +147,7 @@ private Q_SLOTS:
     void startsWithAnEmptyWorkspace();
     void newDialogMakesAnUntitledTable();
     void saveAsCompletesTheNameAndAsksBeforeReplacing();
+    void tableKeysReachTheEditCommands();
     void viewsOfOneTextShareIt();
     void closeAllSavesTheCheckedAndDropsTheRest();
     void floatingWindowKeepsItsViewAndDocksBack();
@@ -302,6 +306,35 @@ void tst_GqDemo::saveAsCompletesTheNameAndAsksBeforeReplacing()
     QCOMPARE(table->getFileName(), grid);
 }
 
+void tst_GqDemo::tableKeysReachTheEditCommands()
+{
+    auto* table = static_cast<DemoTableDocument*>(frames().front()->getFirstModel());
+    auto* view = qobject_cast<DemoTableView*>(table->getViews().front());
+    QTableView* grid = view->table();
+    grid->setFocus();
+    QVERIFY(table->setCell(0, 0, QStringLiteral("a")));
+    QVERIFY(table->setCell(0, 1, QStringLiteral("b")));
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 0), grid->model()->index(0, 1)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\tb"));
+
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(table->cell(0, 0), QString());
+    QCOMPARE(table->cell(0, 1), QString());
+
+    grid->setCurrentIndex(grid->model()->index(3, 1));
+    QTest::keyClick(grid, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(table->cell(3, 1), QStringLiteral("a"));
+    QCOMPARE(table->cell(3, 2), QStringLiteral("b"));
+
+    grid->selectionModel()->select(grid->model()->index(3, 2), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QCOMPARE(table->cell(3, 2), QString());
+    // Left as the scenario goes on: one cell filled, the document modified.
+    QVERIFY(table->isModified());
+}
+
 void tst_GqDemo::viewsOfOneTextShareIt()
 {
     const QString sample = QStringLiteral(GQDEMO_SAMPLES "/sample.txt");
@@ -396,7 +429,13 @@ void tst_GqDemo::floatingWindowKeepsItsViewAndDocksBack()
     QCOMPARE(table->getViewCount(), 1);
     QVERIFY(table->setCell(2, 2, QStringLiteral("edited while floating")));
 
-    floating->moveToMainWindow();
+    // Docked back from the floating window's own tool bar.
+    auto* tools = floating->findChild<QToolBar*>(QStringLiteral("Tools"));
+    QVERIFY(tools);
+    QCOMPARE(tools->actions().size(), 1);
+    floating->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(floating));
+    runCommand("window-docking");
     settle();
     QVERIFY(guard);
     QVERIFY(!frame->isFloated());
