@@ -14,6 +14,7 @@
 #include <Gq_MvCmdWidget.h>
 #include <Gq_MvFloatingViewFrame.h>
 #include <Gq_MvMdiViewFrame.h>
+#include <Gq_MvWorkspace.h>
 #include <Gq_Settings.h>
 
 #include <QApplication>
@@ -197,18 +198,21 @@ void DemoWindow::welcome()
             dialog->grab().save(
                 QString(m_screenshotPath).replace(QLatin1String(".png"), QLatin1String("-welcome.png")));
             dialog->close();
-            // The frame is active, as on a desktop, so that its menus follow the active document; the last
-            // document floats in the picture when there are two or more.
-            activateWindow();
+            // The last document floats in the picture when there are two or more; the frame is then the active
+            // window, as on a desktop, with the first document maximized and its menus in the menu bar.
             const QList<Gq_MvMdiViewFrame*> frames = getMdiViewFrames();
-            if (!frames.isEmpty())
-                frames.first()->mdiSubWindow()->showMaximized();
             if (frames.size() >= 2) {
                 DemoView::floatWindow(frames.last());
                 if (QWidget* floating = frames.last()->getFloatingRootFrame()) {
-                    floating->resize(width() / 2, height() / 2);
-                    floating->move(pos() + QPoint(width() / 2 - 40, height() / 2 - 60));
+                    // Over the text, clear of the tab bar below it.
+                    floating->resize(width() / 2, height() * 2 / 5);
+                    floating->move(pos() + QPoint(width() / 2 - 20, 110));
                 }
+            }
+            activateWindow();
+            if (!frames.isEmpty()) {
+                frames.first()->mdiSubWindow()->showMaximized();
+                getWorkspace()->setActiveSubWindow(frames.first()->mdiSubWindow());
             }
             QTimer::singleShot(300, this, &DemoWindow::takeScreenshots);
         });
@@ -218,6 +222,17 @@ void DemoWindow::welcome()
         dialog->open();
     else
         delete dialog;
+}
+
+bool DemoWindow::event(QEvent* event)
+{
+    // A document window activated while a dialog was the active window (File > New, File > Open) has no active
+    // view yet, and left the frame's own menus up: they follow the document once the frame is active again.
+    if (event->type() == QEvent::WindowActivate) {
+        if (Gq_MvMdiViewFrame* active = getActiveMdiViewFrame())
+            onMdiWindowActivated(active);
+    }
+    return Gq_MvMainFrame::event(event);
 }
 
 void DemoWindow::takeScreenshots()

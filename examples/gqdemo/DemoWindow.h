@@ -33,6 +33,7 @@ public Q_SLOTS:
 
 protected:
     void initialize() override;
+    bool event(QEvent* event) override;
     void initializeToolBars() override;
     Gq_MenuData* createDefaultMenuData() override;
     void defineCmdTargets() override;

@@ -165,6 +165,13 @@ private:
             texts << tabBar()->tabText(i);
         return texts;
     }
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : m_window->menuBar()->actions())
+            titles << action->text().remove(QLatin1Char('&'));
+        return titles;
+    }
     bool toolButtonEnabled(const char* name)
     {
         m_window->updateCmdWidgets();
@@ -209,9 +216,7 @@ void tst_GqDemo::startsWithAnEmptyWorkspace()
     QVERIFY(frames().isEmpty());
     QVERIFY(m_window->getWorkspace()->subWindowList().isEmpty());
     QVERIFY(!tabBar()->isVisible());
-    QStringList titles;
-    for (QAction* action : m_window->menuBar()->actions())
-        titles << action->text().remove(QLatin1Char('&'));
+    const QStringList titles = menuTitles();
     for (const char* title : {"File", "Window", "Help"})
         QVERIFY2(titles.contains(QLatin1String(title)), qPrintable(titles.join(QLatin1Char(','))));
     QVERIFY(!titles.contains(QLatin1String("Edit")));
@@ -249,6 +254,9 @@ void tst_GqDemo::newDialogMakesAnUntitledTable()
     QCOMPARE(frames().size(), 1);
     QVERIFY(tabBar()->isVisible());
     QCOMPARE(tabTexts(), QStringList{"Untitled1"});
+    // The table's menus replace the frame's own once the frame is the active window again.
+    QTRY_VERIFY2(menuTitles().contains(QLatin1String("Table")) && menuTitles().contains(QLatin1String("Edit")),
+                 qPrintable(menuTitles().join(QLatin1Char(','))));
 
     QVERIFY(m_window->getActiveMdiViewFrame());
     auto* view = qobject_cast<DemoTableView*>(frames().front()->getActiveView());
