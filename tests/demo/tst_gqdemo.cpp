@@ -15,6 +15,8 @@
 #include "gqtest_modal.h"
 
 #include <Gq_CmdManager.h>
+#include <Gq_MvCmdRequest.h>
+#include <Gq_MvCmdWidget.h>
 #include <Gq_MvFloatingViewFrame.h>
 #include <Gq_MvMdiViewFrame.h>
 #include <Gq_MvTabBar.h>
@@ -339,7 +341,22 @@ void tst_GqDemo::tableKeysReachTheEditCommands()
     grid->selectionModel()->select(grid->model()->index(3, 2), QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(grid, Qt::Key_Delete);
     QCOMPARE(table->cell(3, 2), QString());
+    // "table-delete-row" is enabled only while cells are selected, as the view's updater says.
+    const int deleteRow = Gq_CmdManager::getInstance()->getCmdId(DemoTableFactory::deleteRowCmd);
+    const auto deleteRowEnabled = [&] {
+        Gq_MvCmdWidget widget(deleteRow, QString());
+        Gq_MvCmdRequest request(deleteRow, Gq_MvCmdRequest::UpdateRequest, &widget);
+        return view->onCmdRequest(&request) && widget.isEnabled();
+    };
+    grid->clearSelection();
+    QVERIFY(!deleteRowEnabled());
+    const int rows = table->rowCount();
+    grid->selectionModel()->select(grid->model()->index(5, 0), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(deleteRowEnabled());
+    runCommand(DemoTableFactory::deleteRowCmd);
+    QCOMPARE(table->rowCount(), rows - 1);
     // Left as the scenario goes on: one cell filled, the document modified.
+    QCOMPARE(table->cell(3, 1), QStringLiteral("a"));
     QVERIFY(table->isModified());
 }
 
