@@ -4,17 +4,17 @@
 #include <Gq_MvFactory.h>
 #include <Gq_MvModel.h>
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class QLabel;
-class QMenu;
-class QPlainTextEdit;
-class Gq_MvCmdWidget;
+class QTextDocument;
+class Gq_MenuData;
 
 // A plain UTF-8 text file as a document of the framework. Saving writes the whole file atomically: a failed
 // save leaves the file on disk as it was and says why.
+//
+// The text lives in one QTextDocument that all views of the document edit (textDocument()), so that what is typed
+// in one view shows in the others. Every line keeps the line end it had in the file (LF, CRLF, CR, ...), so that a
+// file is written back as it was apart from the edits; new lines get the file's first kind of line end.
 class DemoTextDocument : public Gq_MvModel
 {
     Q_OBJECT
@@ -22,9 +22,13 @@ class DemoTextDocument : public Gq_MvModel
 public:
     DemoTextDocument(Gq_MvFactory* factory, int modelType);
 
+    // The text as the file will hold it, line ends included.
     QString text() const;
-    // The user's edit: the text changes and the document becomes modified.
+    // Replaces the whole text (as a program would; a user types into textDocument()). The document becomes
+    // modified when the text changes.
     void editText(const QString& text);
+    // The text for views; it belongs to the document and has a plain-text layout, as QPlainTextEdit needs.
+    QTextDocument* textDocument() const;
 
     // Whether the user cancelled the last opening (a large file is read behind a progress dialog); clears it.
     // A cancelled opening leaves no document behind and is no error.
@@ -33,61 +37,36 @@ public:
     bool onNewModel() override;
     bool onOpenModel(const QString& fileName) override;
     bool onSaveModel(const QString& fileName) override;
-    void activateMainView() override;
 
-Q_SIGNALS:
-    // The document wants to be shown (opened again, or asked for by the framework).
-    void activationRequested(DemoTextDocument* document);
+public Q_SLOTS:
+    // Keeps the text's own modified flag (which its undo stack follows) in step.
+    void setModified(bool modified) override;
 
 private:
-    QString m_text;
+    void fill(const QString& text);
+
+    QTextDocument* m_text;
+    // The line end of lines that the file did not have: the file's first one.
+    QString m_newLineEnd = QStringLiteral("\n");
+    bool m_filling = false;
     static bool s_openCancelled;
 };
 
-// The demo's family of text documents: "*.txt" (and any file through "All Files"), saved as ".txt".
+// The demo's family of text documents: "*.txt" (and any file through "All Files"), saved as ".txt". Each view is
+// an editor on the document's shared text.
 class DemoTextFactory : public Gq_MvFactory
 {
     Q_OBJECT
 
 public:
     Gq_MvModel* createModel(int modelType) override;
+    Gq_MvView* createView(Gq_MvModel* model, Gq_MvViewFrame* frame) override;
+    // The text windows' menus, made once and kept by the factory.
+    Gq_MenuData* getMenuData(Gq_MvViewFrame* frame, Gq_MvView* view) override;
     void addNewFileData(Gq_MvDataCollector& collector) override;
     void addOpenFileData(Gq_MvDataCollector& collector) override;
     void addSaveFileAsData(Gq_MvDataCollector& collector) override;
-};
-
-// Shows the active text document in the main frame and routes the demo's commands through the document, its
-// factory and the application, until documents get windows of their own.
-class DemoDocumentPane : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit DemoDocumentPane(DemoTextFactory* factory, QWidget* parent = nullptr);
-    ~DemoDocumentPane() override;
-
-    DemoTextDocument* activeDocument() const;
-    // The editor of the document shown; disabled while none is.
-    QPlainTextEdit* editor() const { return m_editor; }
-    // Carries the command out through the active document's chain, then the application's. False when no
-    // target has a handler.
-    bool runCommand(int id);
-    // Enables, checks and renames the menu's entries from the targets; false for an entry no target knows.
-    // The recent-file placeholder is replaced by the recent files until the menu hides.
-    void updateMenu(QMenu* menu);
-    // Whether the chain knows the command, and if so whether it is enabled now.
-    bool commandState(int id, bool* enabled);
 
 private:
-    void showDocument(DemoTextDocument* document);
-    void showCaption();
-    void takeEdit();
-    bool walkChain(Gq_MvCmdRequest* request);
-
-    DemoTextFactory* m_factory;
-    QPointer<DemoTextDocument> m_document;
-    QLabel* m_caption;
-    QPlainTextEdit* m_editor;
-    Gq_MvCmdWidget* m_recentFiles;
-    bool m_showing = false;
+    Gq_MenuData* m_menus = nullptr;
 };

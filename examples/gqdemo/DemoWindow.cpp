@@ -2,37 +2,37 @@
 #include "DemoWindow.h"
 
 #include "DemoApplication.h"
-#include "DemoDocuments.h"
 #include "DemoFind.h"
 #include "DemoHelp.h"
+#include "DemoMenus.h"
 #include "DemoPrintPreview.h"
 #include "DemoPropertySheet.h"
 #include "DemoTabBars.h"
 #include "DemoTables.h"
+#include "DemoTextView.h"
+#include "DemoView.h"
 #include "DemoWidgets.h"
 #include "DemoWizard.h"
 
-#include <Gq_Application.h>
+#include <Gq_FindComboBox.h>
+
 #include <Gq_CmdManager.h>
 #include <Gq_DontShowMeAgainDialog.h>
-#include <Gq_MenuData.h>
-#include <Gq_MenuDataBuilder.h>
-#include <Gq_MenuItems.h>
 #include <Gq_MvApplication.h>
-#include <Gq_RecentFileList.h>
+#include <Gq_MvCmdWidget.h>
+#include <Gq_MvFloatingViewFrame.h>
+#include <Gq_MvMdiViewFrame.h>
+#include <Gq_MvWorkspace.h>
 #include <Gq_Settings.h>
-#include <Gq_ToolButton.h>
 
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenuBar>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -45,114 +45,58 @@ Gq_CmdManager* commands()
     return Gq_CmdManager::getInstance();
 }
 
-Gq_RecentFileList* recentFiles()
+// The floating windows of the program that are shown.
+QList<Gq_MvFloatingViewFrame*> shownFloatingFrames()
 {
-    return Gq_Application::getInstance()->getRecentFileList();
+    QList<Gq_MvFloatingViewFrame*> frames;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<Gq_MvFloatingViewFrame*>(window); frame && frame->isVisible())
+            frames << frame;
+    }
+    return frames;
 }
 
 } // namespace
 
-DemoWindow::DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath, DemoTextFactory* documents)
-    : Gq_MainFrame(nullptr, "gqdemoMainFrame")
-    , m_filesToAdd(filesToAdd)
+DemoWindow::DemoWindow(const QStringList& filesToOpen, const QString& screenshotPath)
+    : Gq_MvMainFrame(true, nullptr, "gqdemoMainFrame")
+    , m_filesToOpen(filesToOpen)
     , m_screenshotPath(screenshotPath)
-    , m_recentView(new QListWidget)
-    , m_documents(new DemoDocumentPane(documents))
-    , m_menus(new Gq_MenuData(true, this))
 {
     setWindowTitle(tr("libGui_Gq demo"));
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->addWidget(m_documents, 3);
-    layout->addWidget(new QLabel(tr("Recently opened files (most recent first), kept between runs:")));
-    layout->addWidget(m_recentView, 1);
-    setCentralWidget(central);
-    resize(720, 460);
+    resize(1000, 680);
+    connect(this, &Gq_MainFrame::justShownFirstTime, this, &DemoWindow::restoreToolBarVisibility);
     connect(this, &Gq_MainFrame::justShownFirstTime, this, &DemoWindow::welcome);
 }
 
 void DemoWindow::initialize()
 {
-    // The application has loaded its settings and defined the commands by now; the frame reads its icon size.
-    Gq_MainFrame::initialize();
-    for (const QString& file : std::as_const(m_filesToAdd))
-        recentFiles()->push_front(file);
-    showRecentFiles();
-
-    buildMenus();
-    buildToolBars();
+    // The application has loaded its settings and defined the commands by now; the frame builds its menus and
+    // tool bars from them.
+    Gq_MvMainFrame::initialize();
     new DemoWidgets(this);
     new DemoTabBars(this);
-    m_find = new DemoFind(this, [this] { return m_documents->editor(); });
     new DemoPropertySheet(this);
     new DemoWizard(this);
+    m_find = new DemoFind(this, [this] { return activeTextEditor(); });
     installDemoHelp(this);
-    connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::runCommand);
-    connect(commands(), &Gq_CmdManager::popupMenuAboutToShow, this, &DemoWindow::updateMenu);
-    connect(commands(), &Gq_CmdManager::showStatusLineHelp, statusBar(),
-            [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(commands(), &Gq_CmdManager::clearStatusLineHelp, statusBar(), &QStatusBar::clearMessage);
+    connect(commands(), &Gq_CmdManager::cmdActivated, this, &DemoWindow::reportCommand);
     // Without help documents installed, the demo reports what help was asked for.
     connect(commands(), &Gq_CmdManager::cmdHelpFileNameAndTopicRequested, this,
             [this](int id) { reportHelpRequest(tr("command %1").arg(commands()->getCmdName(id))); });
     connect(commands(), &Gq_CmdManager::shiftF1HelpRequested, this,
             [this](QWidget* widget) { reportHelpRequest(tr("widget %1").arg(widget->metaObject()->className())); });
-    connect(Gq_Application::getInstance(), &Gq_Application::idleLoopStarted, this, &DemoWindow::updateToolBars);
     statusBar()->showMessage(tr("Settings: %1").arg(getSettings()->getStorePath()));
+    // Opened from the event loop, once the frame is shown and can take the documents' windows.
+    QTimer::singleShot(0, this, &DemoWindow::openFiles);
 }
 
-void DemoWindow::buildMenus()
+Gq_MenuData* DemoWindow::createDefaultMenuData()
 {
-    Gq_MenuDataBuilder build(*m_menus, this);
-    build.begin();
-    build.beginPopup(tr("&File"))
-        .item("file-new")
-        .item("file-open")
-        .item("file-save")
-        .item("file-save-as")
-        .item("file-close")
-        .item("-")
-        .item("file-print-preview")
-        .item("-")
-        .item("file-mru-list")
-        .item("-")
-        .item("file-exit")
-        .endPopup();
-    build.beginPopup(tr("&Edit"))
-        .item("edit-undo")
-        .item("edit-redo")
-        .item("-")
-        .item("edit-cut")
-        .item("edit-copy")
-        .item("edit-paste")
-        .item("-")
-        .item("edit-find")
-        .item("edit-find-next")
-        .item(DemoFind::replaceCmd)
-        .endPopup();
-    build.beginPopup(tr("&View"))
-        .item("view-toolbar-large-icons")
-        .item(DemoApplication::showGridCmd)
-        .item(DemoTables::tenMillionRowsCmd)
-        .endPopup();
-    build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
-    // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
-    build.beginPopup(tr("&Help"))
-        .item("help-topics")
-        .item("help-whats-this", QString(), tr("Shift+F1"))
-        .item("-")
-        .item("help-about")
-        .endPopup();
-    build.end();
-
-    for (int i = 0; i < m_menus->getSize(); ++i) {
-        QMenu* popup = m_menus->getPopupMenu(i);
-        popup->setTitle(m_menus->getText(i));
-        menuBar()->addMenu(popup);
-    }
+    return DemoMenus::cached(m_menus, DemoMenus::Family::NoDocument, this);
 }
 
-void DemoWindow::buildToolBars()
+void DemoWindow::initializeToolBars()
 {
     const struct
     {
@@ -160,9 +104,12 @@ void DemoWindow::buildToolBars()
         const char* title;
         QList<const char*> commandNames;
     } bars[] = {
-        {"gqdemoFileToolBar", "File", {"file-new", "file-open", "file-save"}},
-        {"gqdemoEditToolBar", "Edit", {"edit-cut", "edit-copy", "edit-paste", "-", "edit-undo", "edit-redo"}},
-        {"gqdemoDemoToolBar", "Demo", {DemoApplication::sayHelloCmd, "help-topics"}},
+        {"gqdemoFileToolBar", QT_TR_NOOP("File"), {"file-new", "file-open", "file-save", "file-save-all"}},
+        {"gqdemoEditToolBar",
+         QT_TR_NOOP("Edit"),
+         {"edit-cut", "edit-copy", "edit-paste", "-", "edit-undo", "edit-redo"}},
+        {"gqdemoWindowToolBar", QT_TR_NOOP("Window"), {"window-floating", "window-docking"}},
+        {"gqdemoDemoToolBar", QT_TR_NOOP("Demo"), {DemoApplication::sayHelloCmd, "help-topics"}},
     };
     for (const auto& bar : bars) {
         QToolBar* toolBar = addToolBar(tr(bar.title));
@@ -173,80 +120,104 @@ void DemoWindow::buildToolBars()
             else
                 commands()->insertCmd(toolBar, name);
         }
-        m_toolBars << toolBar;
     }
 }
 
-bool DemoWindow::isCommandEnabled(int id) const
+void DemoWindow::restoreToolBarVisibility()
 {
-    // The document commands are as the documents and the application say; the demo's own are decided here.
-    bool enabled = false;
-    const QString name = commands()->getCmdName(id);
-    if (name == QLatin1String("file-print-preview"))
-        return true; // the active document, or a generated report without one
-    if (m_documents->commandState(id, &enabled) || name.startsWith(QLatin1String("file-")))
-        return enabled;
-    if (name == QLatin1String("edit-paste"))
-        return !QGuiApplication::clipboard()->text().isEmpty();
-    if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo"))
-        return false; // nothing to undo in the demo
-    return true;
+    // The layout restored on the first show brings every tool bar back; the ones the user hid stay hidden.
+    for (QToolBar* toolBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        toolBar->setVisible(getToolBarUserSetting(toolBar->windowTitle()));
 }
 
-void DemoWindow::updateMenu(QMenu* menu)
+void DemoWindow::defineCmdTargets()
 {
-    for (int index = 0; index < Gq_MenuItems::count(menu); ++index) {
-        const int id = Gq_MenuItems::idAt(menu, index);
-        const QString name = commands()->getCmdName(id);
-        if (name.isEmpty())
-            continue;
-        Gq_MenuItems::setItemEnabled(menu, id, isCommandEnabled(id));
-        if (name == QLatin1String(DemoApplication::showGridCmd))
-            Gq_MenuItems::setItemChecked(menu, id, m_gridShown);
-        if (name == QLatin1String("view-toolbar-large-icons"))
-            Gq_MenuItems::setItemChecked(menu, id, usesBigPixmaps());
+    Gq_MvMainFrame::defineCmdTargets();
+    defineCmdHandler(DemoApplication::sayHelloCmd, SLOT(onDemoSayHelloCmd()), __FILE__);
+    defineCmdHandler(DemoApplication::showGridCmd, SLOT(onDemoShowGridCmd()), __FILE__);
+    defineCmdUpdater(DemoApplication::showGridCmd, SLOT(onUpdateDemoShowGridCmd(Gq_MvCmdWidget*)), __FILE__);
+    defineCmdHandler(DemoTables::tenMillionRowsCmd, SLOT(onDemoTenMillionRowsCmd()), __FILE__);
+    defineCmdHandler("edit-find", SLOT(onEditFindCmd()), __FILE__);
+    defineCmdHandler("edit-find-next", SLOT(onEditFindNextCmd()), __FILE__);
+    defineCmdHandler(DemoFind::replaceCmd, SLOT(onDemoReplaceCmd()), __FILE__);
+    defineCmdHandler(Gq_FindComboBox::editFindFromComboBoxName(), SLOT(onDemoFindFromComboBoxCmd()), __FILE__);
+    defineCmdHandler("file-print-preview", SLOT(onFilePrintPreviewCmd()), __FILE__);
+}
+
+void DemoWindow::onDemoSayHelloCmd()
+{
+    const int id = commands()->getCmdId(DemoApplication::sayHelloCmd);
+    statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(DemoApplication::sayHelloCmd).arg(id));
+}
+
+void DemoWindow::onDemoShowGridCmd()
+{
+    m_gridShown = !m_gridShown;
+}
+
+void DemoWindow::onUpdateDemoShowGridCmd(Gq_MvCmdWidget* cmdWidget)
+{
+    cmdWidget->setCheck(m_gridShown);
+}
+
+void DemoWindow::onDemoTenMillionRowsCmd()
+{
+    DemoTables::showWindow(this);
+}
+
+// Find and replace search the text document the user works in; the search is the demo's own.
+void DemoWindow::onEditFindCmd()
+{
+    m_find->runCommand(QStringLiteral("edit-find"));
+}
+
+void DemoWindow::onEditFindNextCmd()
+{
+    m_find->runCommand(QStringLiteral("edit-find-next"));
+}
+
+void DemoWindow::onDemoReplaceCmd()
+{
+    m_find->runCommand(QLatin1String(DemoFind::replaceCmd));
+}
+
+void DemoWindow::onDemoFindFromComboBoxCmd()
+{
+    m_find->runCommand(QLatin1String(Gq_FindComboBox::editFindFromComboBoxName()));
+}
+
+// Previews the text document the user works in, or a generated report when there is none.
+void DemoWindow::onFilePrintPreviewCmd()
+{
+    QPlainTextEdit* editor = activeTextEditor();
+    DemoPrintPreview::run(this, editor ? editor->document() : nullptr);
+}
+
+QPlainTextEdit* DemoWindow::activeTextEditor() const
+{
+    // The focus may be in a floating window, which holds its document's view while it floats.
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* view = qobject_cast<DemoTextView*>(widget))
+            return view->editor();
     }
-    m_documents->updateMenu(menu);
-}
-
-void DemoWindow::updateToolBars()
-{
-    for (QToolBar* toolBar : std::as_const(m_toolBars)) {
-        const QList<Gq_ToolButton*> buttons = toolBar->findChildren<Gq_ToolButton*>();
-        for (Gq_ToolButton* button : buttons)
-            button->setEnabled(isCommandEnabled(button->getCmdId()));
+    if (Gq_MvMdiViewFrame* frame = getActiveMdiViewFrame()) {
+        if (auto* view = frame->findChild<DemoTextView*>())
+            return view->editor();
     }
+    return nullptr;
 }
 
-void DemoWindow::runCommand(int id)
+void DemoWindow::reportCommand(int id)
 {
     const QString name = commands()->getCmdName(id);
     std::printf("Command: %s\n", qPrintable(name));
     std::fflush(stdout);
     statusBar()->showMessage(tr("Command: %1").arg(name));
-
-    // Document commands, recent files, exit and help run through the active document and the application.
-    if (m_find->runCommand(name))
-        return; // find and replace: the demo's own search in the document shown
-    if (name == QLatin1String("file-print-preview")) {
-        DemoPrintPreview::run(this, DemoPrintPreview::activeTextDocument(this));
-    } else if (m_documents->runCommand(id)) {
-        showRecentFiles();
-        Gq_Application::getInstance()->requestIdleProcessing();
-    } else if (name == QLatin1String("view-toolbar-large-icons")) {
-        setUsesBigPixmaps(!usesBigPixmaps());
-    } else if (name == QLatin1String(DemoApplication::sayHelloCmd)) {
-        statusBar()->showMessage(tr("Hello from command %1 (identity %2)").arg(name).arg(id));
-    } else if (name == QLatin1String(DemoApplication::showGridCmd)) {
-        m_gridShown = !m_gridShown;
-    } else if (name == QLatin1String(DemoTables::tenMillionRowsCmd)) {
-        DemoTables::showWindow(this);
-    }
 }
 
 void DemoWindow::onF1Help()
 {
-    Gq_MainFrame::onF1Help();
+    Gq_MvMainFrame::onF1Help();
     const QWidget* focus = focusWidget();
     reportHelpRequest(tr("widget %1").arg(focus ? focus->metaObject()->className() : metaObject()->className()));
 }
@@ -258,13 +229,26 @@ void DemoWindow::reportHelpRequest(const QString& subject)
     statusBar()->showMessage(tr("Help asked for %1").arg(subject));
 }
 
+void DemoWindow::openFiles()
+{
+    Gq_MvApplication* application = Gq_MvApplication::getInstance();
+    for (const QString& file : std::as_const(m_filesToOpen)) {
+        // A file that cannot be opened is reported and left out; it does not stop the others.
+        if (!application->openFile(QFileInfo(file).absoluteFilePath())) {
+            std::fprintf(stderr, "gqdemo: %s could not be opened\n", qPrintable(file));
+            statusBar()->showMessage(tr("'%1' could not be opened").arg(file));
+        }
+    }
+}
+
 void DemoWindow::welcome()
 {
     auto* dialog = new Gq_DontShowMeAgainDialog(
         welcomeKey, tr("Welcome"),
-        tr("This demo shows a program built on libGui_Gq: menus and tool bars made from named commands, "
-           "settings kept between runs, and standard dialogs.\n\nTick the box below and this message will not "
-           "be shown again."),
+        tr("This demo is a small document editor built on libGui_Gq: text and table documents in windows that "
+           "tab, tile, float and dock, menus and tool bars made from named commands that follow the active "
+           "document, settings kept between runs, and standard dialogs.\n\nTick the box below and this message "
+           "will not be shown again."),
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (!m_screenshotPath.isEmpty()) {
@@ -274,7 +258,23 @@ void DemoWindow::welcome()
             dialog->grab().save(
                 QString(m_screenshotPath).replace(QLatin1String(".png"), QLatin1String("-welcome.png")));
             dialog->close();
-            takeScreenshots();
+            // The last document floats in the picture when there are two or more; the frame is then the active
+            // window, as on a desktop, with the first document maximized and its menus in the menu bar.
+            const QList<Gq_MvMdiViewFrame*> frames = getMdiViewFrames();
+            if (frames.size() >= 2) {
+                DemoView::floatWindow(frames.last());
+                if (QWidget* floating = frames.last()->getFloatingRootFrame()) {
+                    // Over the text, clear of the tab bar below it.
+                    floating->resize(width() / 2, height() * 2 / 5);
+                    floating->move(pos() + QPoint(width() / 2 - 20, 110));
+                }
+            }
+            activateWindow();
+            if (!frames.isEmpty()) {
+                frames.first()->mdiSubWindow()->showMaximized();
+                getWorkspace()->setActiveSubWindow(frames.first()->mdiSubWindow());
+            }
+            QTimer::singleShot(300, this, &DemoWindow::takeScreenshots);
         });
         return;
     }
@@ -284,31 +284,37 @@ void DemoWindow::welcome()
         delete dialog;
 }
 
+bool DemoWindow::event(QEvent* event)
+{
+    // A document window activated while a dialog was the active window (File > New, File > Open) has no active
+    // view yet, and left the frame's own menus up: they follow the document once the frame is active again.
+    if (event->type() == QEvent::WindowActivate) {
+        if (Gq_MvMdiViewFrame* active = getActiveMdiViewFrame())
+            onMdiWindowActivated(active);
+    }
+    return Gq_MvMainFrame::event(event);
+}
+
 void DemoWindow::takeScreenshots()
 {
-    const bool saved = grab().save(m_screenshotPath, "PNG");
+    // Floating windows are windows of their own: they are drawn over the frame where they stand.
+    QPixmap picture = grab();
+    {
+        QPainter painter(&picture);
+        for (Gq_MvFloatingViewFrame* frame : shownFloatingFrames()) {
+            const QPoint at = frame->pos() - pos();
+            const QPixmap window = frame->grab();
+            painter.fillRect(QRect(at + QPoint(6, 6), window.size()), QColor(0, 0, 0, 60));
+            painter.drawPixmap(at, window);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(QRect(at, window.size()).adjusted(0, 0, -1, -1));
+        }
+    }
+    const bool saved = picture.save(m_screenshotPath, "PNG");
     std::fprintf(saved ? stdout : stderr, saved ? "Screenshot: %s\n" : "Cannot write %s\n",
                  qPrintable(m_screenshotPath));
+    // Nothing is asked on the way out: the documents were only opened.
     close();
     if (!saved)
         QCoreApplication::exit(1);
-}
-
-void DemoWindow::closeEvent(QCloseEvent* event)
-{
-    // Closed by its window button, the demo asks about unsaved documents as File > Exit does; an exit under
-    // way has asked already.
-    Gq_MvApplication* application = Gq_MvApplication::getInstance();
-    if (!application->isExiting() && !application->doExitApplicationActions(false)) {
-        event->ignore();
-        return;
-    }
-    Gq_MainFrame::closeEvent(event);
-}
-
-void DemoWindow::showRecentFiles()
-{
-    m_recentView->clear();
-    for (const QString& fileName : *recentFiles())
-        m_recentView->addItem(fileName);
 }

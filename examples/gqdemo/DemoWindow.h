@@ -1,57 +1,63 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #pragma once
 
-#include <Gq_MainFrame.h>
+#include <Gq_MvMainFrame.h>
 
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
-class QMenu;
-class QToolBar;
-class DemoDocumentPane;
+class QPlainTextEdit;
 class DemoFind;
-class DemoTextFactory;
 class Gq_MenuData;
+class Gq_MvCmdWidget;
 
-// The demo's main frame. Its menus are described as data and made from named commands, its tool bars too;
-// every command that runs is reported in the status bar and on the standard output. Placement, tool-bar layout
-// and icon size come back between runs, and so do the files opened in it. A welcome message that the user may
-// silence greets the first start.
-class DemoWindow : public Gq_MainFrame
+// The demo's main frame: a document editor. Documents open in windows inside its workspace, with a tab each in
+// the tab bar below; a window can float as a window of its own and dock back. The menus and tool bars are made
+// from named commands and follow the active document; every command that runs is reported in the status bar and
+// on the standard output. Placement, tool-bar layout, icon size and the recent files come back between runs. A
+// welcome message that the user may silence greets the first start.
+class DemoWindow : public Gq_MvMainFrame
 {
     Q_OBJECT
 
 public:
-    // Files to add to the recent-file list once the application has loaded it. With a screenshot path the
-    // window is drawn into that PNG file (and the welcome message beside it) once shown, and closed.
-    DemoWindow(const QStringList& filesToAdd, const QString& screenshotPath, DemoTextFactory* documents);
+    // Files to open once the frame is up. With a screenshot path the window is drawn into that PNG file (and the
+    // welcome message beside it) once shown, and closed; when two documents or more are open then, the last one
+    // floats in the picture.
+    DemoWindow(const QStringList& filesToOpen, const QString& screenshotPath);
 
 public Q_SLOTS:
     void onF1Help() override;
+    void onDemoSayHelloCmd();
+    void onDemoShowGridCmd();
+    void onUpdateDemoShowGridCmd(Gq_MvCmdWidget* cmdWidget);
+    void onDemoTenMillionRowsCmd();
+    void onEditFindCmd();
+    void onEditFindNextCmd();
+    void onDemoReplaceCmd();
+    void onDemoFindFromComboBoxCmd();
+    void onFilePrintPreviewCmd();
 
 protected:
     void initialize() override;
-    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void initializeToolBars() override;
+    Gq_MenuData* createDefaultMenuData() override;
+    void defineCmdTargets() override;
 
 private:
-    void buildMenus();
-    void buildToolBars();
-    void runCommand(int id);
-    void updateMenu(QMenu* menu);
-    void updateToolBars();
-    bool isCommandEnabled(int id) const;
+    void restoreToolBarVisibility();
+    void reportCommand(int id);
     void reportHelpRequest(const QString& subject);
+    void openFiles();
     void welcome();
     void takeScreenshots();
-    void showRecentFiles();
+    // The editor of the text document the user works in: the one with the focus, else the active window's.
+    QPlainTextEdit* activeTextEditor() const;
 
-    QStringList m_filesToAdd;
+    QStringList m_filesToOpen;
     QString m_screenshotPath;
-    QListWidget* m_recentView;
-    DemoDocumentPane* m_documents;
+    Gq_MenuData* m_menus = nullptr;
     DemoFind* m_find = nullptr;
-    Gq_MenuData* m_menus;
-    QList<QToolBar*> m_toolBars;
     bool m_gridShown = false;
 };

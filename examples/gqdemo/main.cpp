@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// gqdemo: a small program built on libGui_Gq, with plain UTF-8 text documents.
+// gqdemo: a small document editor built on libGui_Gq, with UTF-8 text documents and comma- and tab-separated
+// tables.
 //
 //   gqdemo [--help] [--version] [nosplash] [--screenshot FILE.png] [FILE...]
 //
-// Each FILE is added to the recent-file list. With --screenshot the main frame is drawn into FILE.png and the
-// welcome message into FILE-welcome.png once the frame is up, and the program ends (this is how it runs where
-// there is no display). An unknown option is an error (exit code 2), never taken for a file.
+// Each FILE is opened (and so comes into the recent-file list). With --screenshot the main frame is drawn into
+// FILE.png and the welcome message into FILE-welcome.png once the frame is up, and the program ends (this is how
+// it runs where there is no display). An unknown option is an error (exit code 2), never taken for a file.
 
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoTableFactory.h"
 #include "DemoWindow.h"
 
 #include <QCommandLineParser>
@@ -46,7 +48,7 @@ DemoCommandLine readCommandLine(const QStringList& arguments)
     parser.addOptions({helpOption, versionOption, screenshotOption, fontOption});
     parser.addPositionalArgument(QStringLiteral("nosplash"), QStringLiteral("Starts without the splash screen."),
                                  QStringLiteral("[nosplash]"));
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to add to the recent-file list."),
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to open."),
                                  QStringLiteral("[FILE...]"));
 
     if (!parser.parse(arguments)) {
@@ -87,8 +89,11 @@ int main(int argc, char** argv)
     if (app.getReleaseVersion().isEmpty())
         app.setReleaseVersion(QStringLiteral(GQDEMO_VERSION));
 
+    // The tables first: their records then come before the text family's "All Files", which would take any file.
+    DemoTableFactory tables;
+    app.addFactory(&tables);
     DemoTextFactory documents;
     app.addFactory(&documents);
-    DemoWindow window(commandLine.files, commandLine.screenshot, &documents);
+    DemoWindow window(commandLine.files, commandLine.screenshot);
     return Gq_Application::startup(&window);
 }

@@ -39,7 +39,7 @@ extern Gq_MvView* (*createView)(Gq_MvModel* model, Gq_MvViewFrame* frame);
 extern void (*setFrameCentralWidget)(Gq_MvViewFrame* frame, Gq_MvView* view);
 // Asks the document main frame to update its menus and tool bars from the command targets.
 extern void (*requestCmdWidgetUpdate)();
-// True when a document main frame exists and its last close was refused.
+// True when the document main frame's last close was refused; set only while a document main frame exists.
 extern bool (*mainFrameRefusedClose)();
 
 } // namespace Gq_MvFrameLinks

@@ -6,21 +6,33 @@ set(gq_docview_sources
     docview/Gq_MvCmdRequest.cpp
     docview/Gq_MvCmdTarget.cpp
     docview/Gq_MvCmdWidget.cpp
+    docview/Gq_MvCmdWidgetUpdater.cpp
+    docview/Gq_MvCmdWidgetUpdater_p.h
     docview/Gq_MvComponentIds_p.h
     docview/Gq_MvDataCollector.cpp
     docview/Gq_MvFactory.cpp
     docview/Gq_MvFactory_p.h
+    docview/Gq_MvFloatingViewFrame.cpp
     docview/Gq_MvFlowHelpers_p.h
     docview/Gq_MvFrameLinks.cpp
     docview/Gq_MvFrameLinks_p.h
+    docview/Gq_MvMainFrame.cpp
+    docview/Gq_MvMdiViewFrame.cpp
+    docview/Gq_MvMenuBar.cpp
+    docview/Gq_MvMenuBar_p.h
     docview/Gq_MvModel.cpp
     docview/Gq_MvModelFileNames.cpp
     docview/Gq_MvModifiedFileChoice.cpp
     docview/Gq_MvNewFilePlugin.cpp
     docview/Gq_MvOpenFileIndex.cpp
     docview/Gq_MvOpenFileIndex_p.h
+    docview/Gq_MvTabBar.cpp
+    docview/Gq_MvView.cpp
+    docview/Gq_MvViewFrame.cpp
+    docview/Gq_MvWorkspace.cpp
     docview/Gq_NewDialog.cpp
     docview/Gq_SaveModifiedFilesDialog.cpp
+    docview/Gq_SelectWindowsDlg.cpp
 )
 
 list(APPEND gq_public_headers
@@ -32,11 +44,19 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_MvFactory.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvFileChoice.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvFileData.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvFloatingViewFrame.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvMainFrame.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvMdiViewFrame.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvModel.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvModelChange.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvModelFileNames.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvModifiedFileChoice.h
     ${PROJECT_SOURCE_DIR}/include/Gq_MvNewFilePlugin.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvTabBar.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvView.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvViewFrame.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_MvWorkspace.h
     ${PROJECT_SOURCE_DIR}/include/Gq_NewDialog.h
     ${PROJECT_SOURCE_DIR}/include/Gq_SaveModifiedFilesDialog.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_SelectWindowsDlg.h
 )
