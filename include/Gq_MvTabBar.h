@@ -5,15 +5,15 @@
 #include "Gq_Initializable.h"
 #include "Gq_MvCmdTarget.h"
 
-#include <QTabBar>
+#include "Gq_ShrinkingTabBar.h"
 
 #include <memory>
 
 class Gq_MvMdiViewFrame;
 class Gq_MvTabBarPrivate;
 
-/** @brief The class the workspace tab bar builds on. */
-using Gq_MvTabBarBase = QTabBar;
+/** @brief The class the workspace tab bar builds on: tabs shrink so that every document keeps its tab in view. */
+using Gq_MvTabBarBase = Gq_ShrinkingTabBar;
 
 /**
  * @brief The tab bar below the document main frame's workspace: one tab per document window.
