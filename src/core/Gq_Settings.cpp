@@ -52,9 +52,6 @@ struct SharedSettings
     // key it is given from then on; the object that reads and writes therefore never enters one. Made on first
     // use and dropped with the main object, so that it never keeps an old parse of the file alive.
     std::unique_ptr<QSettings> lister;
-    QString prefix;
-    // The prefix followed by the separator, the start of every full key.
-    QString prefixWithSeparator;
     // Where full keys are built: the settings object copies the key it is given, so building it here, in storage
     // kept from one key to the next, costs no allocation.
     QString fullKeyBuffer;
@@ -106,8 +103,6 @@ bool saveSharedSettings()
         saved = fresh->status() == QSettings::NoError;
         shared.lister.reset();
         shared.settings = std::move(fresh);
-        shared.prefix.clear();
-        shared.prefixWithSeparator.clear();
     }
     if (shared.writesRefused) {
         shared.writesRefused = false;
@@ -133,8 +128,6 @@ void discardSharedSettings()
     shared.watcher.reset();
     shared.lister.reset();
     shared.settings.reset();
-    shared.prefix.clear();
-    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     shared.flushAtExitRegistered = false;
 }
@@ -270,8 +263,6 @@ QSettings& openSharedSettings()
     }
     shared.unparsable = !shared.unparsableFile.isEmpty() && shared.unparsableFile == file.absoluteFilePath()
         && shared.unparsableSize == file.size() && shared.unparsableModified == file.lastModified();
-    shared.prefix.clear();
-    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     watchSettingsFile(shared, file);
     if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
@@ -299,7 +290,8 @@ public:
     QSettings& settings() const;
     void fillAppName() const;
     const QString& storePath() const;
-    // The full key of @p key in this store, valid until the next call; settings() must have been called.
+    // The full key of @p key in this store, valid until the next call; settings() must have been called first, as
+    // it brings the prefix up to date.
     const QString& fullKey(const QString& key) const;
     bool isWritable() const;
     // isWritable(), and a refused write is remembered for the next save's report.
@@ -334,13 +326,9 @@ QSettings& Gq_SettingsPrivate::settings() const
 {
     fillAppName();
     QSettings& qs = openSharedSettings();
-    SharedSettings& shared = sharedSettings();
-    const QString& path = storePath();
-    // Stores of one path share the text, so most checks end at the comparison of the pointers.
-    if (!shared.prefix.isSharedWith(path) && shared.prefix != path) {
-        shared.prefix = path;
-        shared.prefixWithSeparator = cachedKeyPrefix;
-    }
+    // Brings the key prefix up to date for fullKey(); the shared object itself stays outside every group, so
+    // stores of different paths take turns on it at no cost.
+    storePath();
     return qs;
 }
 
@@ -380,11 +368,12 @@ QString Gq_SettingsPrivate::makeStorePath() const
 
 const QString& Gq_SettingsPrivate::fullKey(const QString& key) const
 {
-    SharedSettings& shared = sharedSettings();
-    QString& full = shared.fullKeyBuffer;
-    full.resize(0);
-    full.reserve(shared.prefixWithSeparator.size() + key.size());
-    full.append(shared.prefixWithSeparator).append(key);
+    const QString& prefix = cachedKeyPrefix;
+    QString& full = sharedSettings().fullKeyBuffer;
+    full.resize(prefix.size() + key.size());
+    QChar* const out = full.data();
+    std::copy_n(prefix.constData(), prefix.size(), out);
+    std::copy_n(key.constData(), key.size(), out + prefix.size());
     return full;
 }
 
