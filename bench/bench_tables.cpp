@@ -867,17 +867,24 @@ void BM_Tables_Edit_QTableView(benchmark::State& state)
 }
 BENCHMARK(BM_Tables_Edit_QTableView)->Apply(sizes);
 
-// O9: half the rows dropped in release mode, beside a loop making the same number of calls to an empty virtual.
-class ReleasingTable : public BenchTable
+// O9: half the rows dropped in release mode, beside a loop making the same number of virtual calls with the same
+// body (the floor), and beside one calling an empty virtual (what the call alone costs).
+struct ReleaseCount
 {
-public:
     long long released = 0;
-    RowDataPointer lastReleased = nullptr;
-    void releaseRowData(int, RowDataPointer rowData) override
+    void* lastReleased = nullptr;
+    void note(void* rowData)
     {
         ++released;
         lastReleased = rowData;
     }
+};
+
+class ReleasingTable : public BenchTable
+{
+public:
+    ReleaseCount count;
+    void releaseRowData(int, RowDataPointer rowData) override { count.note(rowData); }
 };
 
 void BM_Tables_Shrink_Gq(benchmark::State& state)
@@ -892,14 +899,14 @@ void BM_Tables_Shrink_Gq(benchmark::State& state)
     for (auto _ : state) {
         secondsInGuiThread([&] {
             table->setRowVector(pointersOf(n));
-            table->released = 0;
+            table->count = ReleaseCount();
         });
         timed(state, "O9", TableSummary::L, secondsInGuiThread([&] { table->setNumRows(int(kept)); }));
         secondsInGuiThread([&] {
             const std::vector<Row>& rows = rowsOf(n);
             if (size_t(table->getNumRows()) != kept || table->getRowData(int(kept) - 1) != &rows[kept - 1])
                 state.SkipWithError("the kept rows are not the first half");
-            else if (size_t(table->released) != n - kept)
+            else if (size_t(table->count.released) != n - kept)
                 state.SkipWithError("not every dropped row was released exactly once");
         });
     }
@@ -919,23 +926,49 @@ public:
     __attribute__((noinline)) virtual void release(int, void*) { benchmark::ClobberMemory(); }
 };
 
+// The release the benchmark's table makes, behind the same kind of call.
+class CountingRelease : public EmptyRelease
+{
+public:
+    ReleaseCount count;
+    __attribute__((noinline)) void release(int, void* rowData) override { count.note(rowData); }
+};
+
+// Calls release() for the second half of the rows, as dropping them does; the time of the loop.
+double secondsReleasingSecondHalf(EmptyRelease& target, const Gq_BigTable::RowVector& rows)
+{
+    EmptyRelease* callee = &target;
+    QElapsedTimer timer;
+    timer.start();
+    for (size_t i = rows.size() / 2; i < rows.size(); ++i) {
+        benchmark::DoNotOptimize(callee); // keeps the call virtual
+        callee->release(int(i), rows[i]);
+    }
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 void BM_Tables_Shrink_EmptyVirtualFloor(benchmark::State& state)
+{
+    const Gq_BigTable::RowVector rows = pointersOf(size_t(state.range(0)));
+    EmptyRelease target;
+    for (auto _ : state)
+        timed(state, "O9 empty call", TableSummary::F, secondsReleasingSecondHalf(target, rows));
+}
+BENCHMARK(BM_Tables_Shrink_EmptyVirtualFloor)->Apply(sizes);
+
+void BM_Tables_Shrink_SameCallFloor(benchmark::State& state)
 {
     const size_t n = size_t(state.range(0));
     const Gq_BigTable::RowVector rows = pointersOf(n);
-    EmptyRelease target;
+    CountingRelease target;
     for (auto _ : state) {
-        EmptyRelease* callee = &target;
-        QElapsedTimer timer;
-        timer.start();
-        for (size_t i = n / 2; i < n; ++i) {
-            benchmark::DoNotOptimize(callee); // keeps the call virtual
-            callee->release(int(i), rows[i]);
-        }
-        timed(state, "O9", TableSummary::F, double(timer.nsecsElapsed()) / 1e9);
+        target.count = ReleaseCount();
+        timed(state, "O9", TableSummary::F, secondsReleasingSecondHalf(target, rows));
+        if (size_t(target.count.released) != n - n / 2)
+            state.SkipWithError("the floor made another number of calls");
     }
 }
-BENCHMARK(BM_Tables_Shrink_EmptyVirtualFloor)->Apply(sizes);
+BENCHMARK(BM_Tables_Shrink_SameCallFloor)->Apply(sizes);
 
 // O10: a vertical header of a million sections, and 10^5 hit tests on it.
 class CountModel : public QAbstractTableModel
@@ -948,6 +981,15 @@ public:
 };
 
 constexpr int hitTests = 100'000;
+
+// Where a header of n sections sized 21 + section % 7 ends.
+long long headerEndAfterResizingEach(int n)
+{
+    long long end = 0;
+    for (int section = 0; section < n; ++section)
+        end += 21 + section % 7;
+    return end;
+}
 
 void BM_Tables_Header_Gq(benchmark::State& state)
 {
@@ -988,6 +1030,56 @@ void BM_Tables_Header_QHeaderView(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Tables_Header_QHeaderView)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// O10b: every section of a vertical header sized in turn, as rows measured one by one are, with the end of the
+// header read after each (what the scroll range needs).
+void headerResizeSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(2'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+void BM_Tables_HeaderResizeEach_Gq(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        long long end = 0;
+        timed(state, "O10b", TableSummary::L, secondsInGuiThread([&] {
+                  Gq_Header header;
+                  header.setOrientation(Qt::Vertical);
+                  header.setCount(n, 20);
+                  for (int section = 0; section < n; ++section) {
+                      header.resizeSection(section, 21 + section % 7);
+                      end = header.sectionPos(section) + header.sectionSize(section);
+                  }
+              }));
+        if (end != headerEndAfterResizingEach(n))
+            state.SkipWithError("the header ends elsewhere");
+    }
+}
+BENCHMARK(BM_Tables_HeaderResizeEach_Gq)->Apply(headerResizeSizes);
+
+void BM_Tables_HeaderResizeEach_QHeaderView(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        long long end = 0;
+        timed(state, "O10b", TableSummary::A, secondsInGuiThread([&] {
+                  CountModel model;
+                  model.rows = n;
+                  QHeaderView header(Qt::Vertical);
+                  header.setMinimumSectionSize(1);
+                  header.setDefaultSectionSize(20);
+                  header.setModel(&model);
+                  for (int section = 0; section < n; ++section) {
+                      header.resizeSection(section, 21 + section % 7);
+                      end = header.sectionPosition(section) + header.sectionSize(section);
+                  }
+              }));
+        if (end != headerEndAfterResizingEach(n))
+            state.SkipWithError("the header ends elsewhere");
+    }
+}
+BENCHMARK(BM_Tables_HeaderResizeEach_QHeaderView)->Apply(headerResizeSizes);
 
 // 10^8 rows made from their numbers: first paint, scroll to the end, edit there, a full sort by the scrambled column
 // (checked over every row), its reverse, and bytes per row. The time is the sum of those steps, without the checks.

@@ -47,9 +47,14 @@ enum class Writability { Unknown, Writable, ReadOnly };
 struct SharedSettings
 {
     std::unique_ptr<QSettings> settings;
-    QString prefix;
-    // The prefix followed by the separator, so that a full key is made with one allocation.
-    QString prefixWithSeparator;
+    // A second object on the same file (so seeing the same pending changes) that lists a group's children.
+    // Listing enters the group and leaves it again, and a settings object that was once in a group copies every
+    // key it is given from then on; the object that reads and writes therefore never enters one. Made on first
+    // use and dropped with the main object, so that it never keeps an old parse of the file alive.
+    std::unique_ptr<QSettings> lister;
+    // Where full keys are built: the settings object copies the key it is given, so building it here, in storage
+    // kept from one key to the next, costs no allocation.
+    QString fullKeyBuffer;
     bool unparsable = false;
     bool unparsableReported = false;
     // The state of a settings file found unparsable. Qt parses a file once per process and hands later
@@ -96,9 +101,8 @@ bool saveSharedSettings()
         auto fresh = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                  Gq_Settings::organizationName());
         saved = fresh->status() == QSettings::NoError;
+        shared.lister.reset();
         shared.settings = std::move(fresh);
-        shared.prefix.clear();
-        shared.prefixWithSeparator.clear();
     }
     if (shared.writesRefused) {
         shared.writesRefused = false;
@@ -122,9 +126,8 @@ void discardSharedSettings()
     SharedSettings& shared = sharedSettings();
     saveSharedSettings();
     shared.watcher.reset();
+    shared.lister.reset();
     shared.settings.reset();
-    shared.prefix.clear();
-    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     shared.flushAtExitRegistered = false;
 }
@@ -260,8 +263,6 @@ QSettings& openSharedSettings()
     }
     shared.unparsable = !shared.unparsableFile.isEmpty() && shared.unparsableFile == file.absoluteFilePath()
         && shared.unparsableSize == file.size() && shared.unparsableModified == file.lastModified();
-    shared.prefix.clear();
-    shared.prefixWithSeparator.clear();
     shared.writability = Writability::Unknown;
     watchSettingsFile(shared, file);
     if (QCoreApplication::instance() && !shared.flushAtExitRegistered) {
@@ -269,6 +270,16 @@ QSettings& openSharedSettings()
         shared.flushAtExitRegistered = true;
     }
     return *shared.settings;
+}
+
+// The object that lists groups, made now if needed; the shared settings object must be open.
+QSettings& groupLister()
+{
+    SharedSettings& shared = sharedSettings();
+    if (!shared.lister)
+        shared.lister = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                    Gq_Settings::organizationName());
+    return *shared.lister;
 }
 
 } // namespace
@@ -279,7 +290,9 @@ public:
     QSettings& settings() const;
     void fillAppName() const;
     const QString& storePath() const;
-    QString fullKey(const QString& key) const;
+    // The full key of @p key in this store, valid until the next call; settings() must have been called first, as
+    // it brings the prefix up to date.
+    const QString& fullKey(const QString& key) const;
     bool isWritable() const;
     // isWritable(), and a refused write is remembered for the next save's report.
     bool isWritableOrNoteRefusal() const;
@@ -313,13 +326,9 @@ QSettings& Gq_SettingsPrivate::settings() const
 {
     fillAppName();
     QSettings& qs = openSharedSettings();
-    SharedSettings& shared = sharedSettings();
-    const QString& path = storePath();
-    // Stores of one path share the text, so most checks end at the comparison of the pointers.
-    if (!shared.prefix.isSharedWith(path) && shared.prefix != path) {
-        shared.prefix = path;
-        shared.prefixWithSeparator = cachedKeyPrefix;
-    }
+    // Brings the key prefix up to date for fullKey(); the shared object itself stays outside every group, so
+    // stores of different paths take turns on it at no cost.
+    storePath();
     return qs;
 }
 
@@ -357,12 +366,14 @@ QString Gq_SettingsPrivate::makeStorePath() const
     return words.join(QLatin1Char('/'));
 }
 
-QString Gq_SettingsPrivate::fullKey(const QString& key) const
+const QString& Gq_SettingsPrivate::fullKey(const QString& key) const
 {
-    const QString& prefix = sharedSettings().prefixWithSeparator;
-    QString full;
-    full.reserve(prefix.size() + key.size());
-    full.append(prefix).append(key);
+    const QString& prefix = cachedKeyPrefix;
+    QString& full = sharedSettings().fullKeyBuffer;
+    full.resize(prefix.size() + key.size());
+    QChar* const out = full.data();
+    std::copy_n(prefix.constData(), prefix.size(), out);
+    std::copy_n(key.constData(), key.size(), out + prefix.size());
     return full;
 }
 
@@ -402,7 +413,7 @@ bool Gq_SettingsPrivate::read(const QString& key, QVariant* value) const
     if (!checkGuiThread("read"))
         return false;
     QSettings& qs = settings();
-    const QString full = fullKey(key);
+    const QString& full = fullKey(key);
     *value = qs.value(full);
     // An invalid value is either a missing entry or a stored empty list; only then is a second look-up needed.
     return value->isValid() || qs.contains(full);
@@ -478,9 +489,12 @@ int Gq_Settings::readNumEntry(const QString& key, int def, bool* ok) const
     QVariant value;
     bool found = d->read(key, &value);
     int number = 0;
-    // A number written in this run is still held as one; anything else goes through its text.
+    // A number written in this run is still held as one; a number read from the file is its text; anything else
+    // goes through its text.
     if (found && value.typeId() == QMetaType::Int)
         number = value.toInt();
+    else if (found && value.typeId() == QMetaType::QString)
+        number = static_cast<const QString*>(value.constData())->toInt(&found);
     else if (found && isConvertibleToText(value))
         number = textOf(value).toInt(&found);
     else
@@ -571,10 +585,11 @@ QStringList Gq_Settings::entryList(const QString& key) const
 {
     if (!checkGuiThread("entryList"))
         return QStringList();
-    QSettings& qs = d->settings();
-    qs.beginGroup(d->fullKey(key));
-    const QStringList keys = qs.childKeys();
-    qs.endGroup();
+    d->settings();
+    QSettings& lister = groupLister();
+    lister.beginGroup(d->fullKey(key));
+    const QStringList keys = lister.childKeys();
+    lister.endGroup();
     return keys;
 }
 
@@ -582,10 +597,11 @@ QStringList Gq_Settings::subkeyList(const QString& key) const
 {
     if (!checkGuiThread("subkeyList"))
         return QStringList();
-    QSettings& qs = d->settings();
-    qs.beginGroup(d->fullKey(key));
-    const QStringList groups = qs.childGroups();
-    qs.endGroup();
+    d->settings();
+    QSettings& lister = groupLister();
+    lister.beginGroup(d->fullKey(key));
+    const QStringList groups = lister.childGroups();
+    lister.endGroup();
     return groups;
 }
 

@@ -19,13 +19,14 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
-#include <unordered_set>
 
 namespace {
 
@@ -85,9 +86,20 @@ public:
         rowIndex.shrink_to_fit();
     }
     void buildIndex() const;
-    // Releases the distinct non-null pointers of rows [from, rows.size()) that no kept pointer refers to.
-    bool releaseDropped(Gq_BigTable* q, size_t from, const std::unordered_set<void*>& kept);
+    int indexedRow(const void* rowData) const;
+    // Whether no non-null pointer is in two rows, learned now if not known yet.
+    bool rowsDistinct() const;
+    // Releases the distinct non-null pointers of rows [from, rows.size()) that no pointer of @p kept refers to.
+    void releaseDropped(Gq_BigTable* q, size_t from, const void* const* kept, size_t keptCount);
+    // The same, for rows [from, rows.size()) whose pointers are known to appear nowhere else.
+    void releaseDistinct(Gq_BigTable* q, size_t from);
     void reapplyReadOnly(const std::vector<bool>& readOnly);
+    bool refuseWhileReleasing(const char* operation) const
+    {
+        if (releasingRows)
+            qCWarning(gqTablesLog, "Gq_BigTable: %s called from releaseRowData() is ignored", operation);
+        return releasingRows;
+    }
 
     Gq_BigTableImp* imp = nullptr;
     std::vector<bool> columnSortable;
@@ -95,8 +107,18 @@ public:
     bool releaseRowDataMode = false;
     bool dragSelectEnabled = false;
     bool singleClickEditMode = false;
-    // Pointer -> row, sorted by pointer; empty until getRow() needs it. A sorted vector costs 16 bytes a row.
-    mutable std::vector<std::pair<void*, int>> rowIndex;
+    // Rows by pointer, for getRow(): an open-addressing table of row numbers (-1 where free), hashed by the
+    // row's pointer and at most two thirds full, so that a look-up mostly costs one probe and one read of the
+    // row vector. Empty until getRow() needs it; 6 to 12 bytes a row.
+    mutable std::vector<int> rowIndex;
+    mutable int rowIndexBits = 0;
+    // True while no non-null pointer is known to be in two rows. Reordering, nulls and dropping rows keep it;
+    // a new pointer makes it unknown until the next check. A shrink that knows it releases the dropped rows
+    // without looking at the kept ones.
+    mutable bool rowsKnownDistinct = true;
+    // Set while rows are handed to releaseRowData(): a call from there that would resize the row vector under
+    // the walk is refused.
+    bool releasingRows = false;
     std::unique_ptr<Gq_BigTableSortComparator> comparator;
     Gq_BigTable::RowVector rows;
     std::vector<Gq_BigTableColumnItem*> columnItems;
@@ -104,27 +126,140 @@ public:
     int headerHeight = 0;
 };
 
-void Gq_BigTablePrivate::buildIndex() const
+namespace {
+
+// The slot where a pointer's search starts in a table of 2^bits slots: the high bits of a Fibonacci hash, so that
+// the always-zero low bits of aligned pointers do not matter.
+size_t homeSlotOf(const void* rowData, int bits)
 {
-    rowIndex.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i])
-            rowIndex.emplace_back(rows[i], int(i));
-    }
-    // Equal pointers stay in row order, so the last one of each run is its last row.
-    std::sort(rowIndex.begin(), rowIndex.end());
+    return size_t((quint64(quintptr(rowData)) * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
 }
 
-bool Gq_BigTablePrivate::releaseDropped(Gq_BigTable* q, size_t from, const std::unordered_set<void*>& kept)
+int slotBitsFor(size_t entries)
 {
-    std::unordered_set<void*> released;
-    for (size_t i = from; i < rows.size(); ++i) {
-        void* data = rows[i];
-        if (!data || kept.count(data) || !released.insert(data).second)
+    int bits = 4;
+    while ((size_t(1) << bits) < entries + entries / 2)
+        ++bits;
+    return bits;
+}
+
+// Whether the non-null pointers only ever grow or only ever shrink along the vector, which proves them distinct
+// in one pass: rows made in order, and their reverse, are the common case.
+bool isStrictlyMonotonic(const Gq_BigTable::RowVector& rows)
+{
+    const void* previous = nullptr;
+    int direction = 0;
+    for (const void* rowData : rows) {
+        if (!rowData)
             continue;
-        q->releaseRowData(int(i), data);
+        if (previous) {
+            const int step = std::less<const void*>()(previous, rowData) ? 1 : (previous == rowData ? 0 : -1);
+            if (step == 0 || (direction != 0 && step != direction))
+                return false;
+            direction = step;
+        }
+        previous = rowData;
     }
-    return !released.empty();
+    return true;
+}
+
+} // namespace
+
+void Gq_BigTablePrivate::buildIndex() const
+{
+    size_t entries = 0;
+    for (const void* rowData : rows)
+        entries += rowData != nullptr;
+    const int bits = slotBitsFor(entries);
+    const size_t mask = (size_t(1) << bits) - 1;
+    rowIndex.assign(size_t(1) << bits, -1);
+    rowIndexBits = bits;
+    bool distinct = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const void* rowData = rows[i];
+        if (!rowData)
+            continue;
+        size_t slot = homeSlotOf(rowData, bits);
+        while (rowIndex[slot] >= 0 && rows[size_t(rowIndex[slot])] != rowData)
+            slot = (slot + 1) & mask;
+        // A pointer met again moves to its later row.
+        distinct = distinct && rowIndex[slot] < 0;
+        rowIndex[slot] = int(i);
+    }
+    rowsKnownDistinct = distinct;
+}
+
+int Gq_BigTablePrivate::indexedRow(const void* rowData) const
+{
+    if (rowIndex.empty())
+        buildIndex();
+    const size_t mask = rowIndex.size() - 1;
+    // At most two thirds of the slots are taken, so the walk ends at a free one.
+    for (size_t slot = homeSlotOf(rowData, rowIndexBits);; slot = (slot + 1) & mask) {
+        const int row = rowIndex[slot];
+        if (row < 0 || rows[size_t(row)] == rowData)
+            return row;
+    }
+}
+
+bool Gq_BigTablePrivate::rowsDistinct() const
+{
+    if (!rowsKnownDistinct && rowIndex.empty())
+        rowsKnownDistinct = isStrictlyMonotonic(rows);
+    // Building the index tells it for any order.
+    if (!rowsKnownDistinct && rowIndex.empty())
+        buildIndex();
+    return rowsKnownDistinct;
+}
+
+void Gq_BigTablePrivate::releaseDistinct(Gq_BigTable* q, size_t from)
+{
+    // The vector cannot be resized during the walk (see releasingRows), so its storage is read directly.
+    void* const* const data = rows.data();
+    const size_t end = rows.size();
+    for (size_t i = from; i < end; ++i) {
+        if (data[i])
+            q->releaseRowData(int(i), data[i]);
+    }
+}
+
+void Gq_BigTablePrivate::releaseDropped(Gq_BigTable* q, size_t from, const void* const* kept, size_t keptCount)
+{
+    // (pointer, row) of the dropped rows, sorted: the first of each pointer's run is the row it is released from.
+    std::vector<std::pair<void*, int>> dropped;
+    for (size_t i = from; i < rows.size(); ++i) {
+        if (rows[i])
+            dropped.emplace_back(rows[i], int(i));
+    }
+    if (dropped.empty())
+        return;
+    std::sort(dropped.begin(), dropped.end());
+    dropped.erase(std::unique(dropped.begin(), dropped.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  dropped.end());
+    // A pointer that stays is struck out; kept pointers outside the dropped ones' range need no search.
+    const std::less<const void*> before;
+    const void* lowest = dropped.front().first;
+    const void* highest = dropped.back().first;
+    for (size_t k = 0; k < keptCount; ++k) {
+        const void* rowData = kept[k];
+        if (!rowData || before(rowData, lowest) || before(highest, rowData))
+            continue;
+        const auto it = std::lower_bound(dropped.begin(), dropped.end(), rowData,
+                                         [before](const auto& entry, const void* p) { return before(entry.first, p); });
+        if (it != dropped.end() && it->first == rowData)
+            it->second = -1;
+    }
+    // Handed back in row order.
+    std::vector<std::pair<int, void*>> released;
+    released.reserve(dropped.size());
+    for (const auto& [rowData, row] : dropped) {
+        if (row >= 0)
+            released.emplace_back(row, rowData);
+    }
+    std::sort(released.begin(), released.end());
+    for (const auto& [row, rowData] : released)
+        q->releaseRowData(row, rowData);
 }
 
 void Gq_BigTablePrivate::reapplyReadOnly(const std::vector<bool>& readOnly)
@@ -413,12 +548,15 @@ void Gq_BigTable::selectColumn(int col)
 void Gq_BigTable::setNumRows(int count)
 {
     // A negative count is ignored whole: nothing released, nothing forgotten.
-    if (count < 0)
+    if (count < 0 || d->refuseWhileReleasing("setNumRows"))
         return;
     const size_t old = d->rows.size();
     if (d->releaseRowDataMode && size_t(count) < old) {
-        std::unordered_set<void*> kept(d->rows.begin(), d->rows.begin() + count);
-        d->releaseDropped(this, size_t(count), kept);
+        const QScopedValueRollback<bool> releasing(d->releasingRows, true);
+        if (d->rowsDistinct())
+            d->releaseDistinct(this, size_t(count));
+        else
+            d->releaseDropped(this, size_t(count), d->rows.data(), size_t(count));
     }
     if (old >= 1)
         d->discardIndex();
@@ -431,7 +569,10 @@ void Gq_BigTable::setRowData(int row, RowDataPointer rowData)
 {
     if (row < 0 || row >= getNumRows())
         return;
-    d->rows[size_t(row)] = rowData;
+    void*& slot = d->rows[size_t(row)];
+    if (rowData && rowData != slot && d->rowsKnownDistinct)
+        d->rowsKnownDistinct = !d->rowIndex.empty() && d->indexedRow(rowData) < 0;
+    slot = rowData;
     // Rebuilt on the next lookup, so that duplicates keep mapping to their last row.
     d->discardIndex();
     updateCell(row, 0);
@@ -456,14 +597,17 @@ void Gq_BigTable::selectRow(int row)
 void Gq_BigTable::setRowVector(const RowVector& rows)
 {
     // Rows that stay in the table (or come back with the new vector) are never handed back.
+    if (d->refuseWhileReleasing("setRowVector"))
+        return;
     if (d->releaseRowDataMode && !d->rows.empty()) {
-        std::unordered_set<void*> kept(rows.begin(), rows.end());
-        d->releaseDropped(this, 0, kept);
+        const QScopedValueRollback<bool> releasing(d->releasingRows, true);
+        d->releaseDropped(this, 0, rows.data(), rows.size());
     }
     d->discardIndex();
     d->rows.clear();
     d->imp->setNumRows(0);
     d->rows = rows;
+    d->rowsKnownDistinct = isStrictlyMonotonic(d->rows);
     d->imp->setNumRows(int(rows.size()));
     setCurrentSortColumnAndDataOrder(-1, NoDataOrder);
     updateTable();
@@ -781,14 +925,7 @@ int Gq_BigTable::getRow(RowDataPointer rowData) const
 {
     if (!rowData)
         return -1;
-    if (d->rowIndex.empty())
-        d->buildIndex();
-    const std::pair<void*, int> probe(rowData, INT_MAX);
-    auto it = std::upper_bound(d->rowIndex.begin(), d->rowIndex.end(), probe);
-    if (it == d->rowIndex.begin())
-        return -1;
-    --it;
-    return it->first == rowData ? it->second : -1;
+    return d->indexedRow(rowData);
 }
 
 void Gq_BigTable::getRowVector(RowVector& out) const

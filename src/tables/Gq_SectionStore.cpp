@@ -7,8 +7,20 @@ void Gq_SectionStore::setCount(int n, int size)
 {
     if (n < 0)
         return;
+    const int oldDefaultSize = m_defaultSize;
     if (m_count == 0 && m_sizes.empty())
         m_defaultSize = qMax(0, size);
+    // The run table stays valid where the change is easy to follow: sections dropped from the end in their own
+    // order, or sections of the default size added.
+    const bool runsFollow = m_runsValid && m_defaultSize == oldDefaultSize && m_indexToSection.empty()
+        && (n < m_count || size == m_defaultSize);
+    if (runsFollow && n < m_count) {
+        const auto firstDropped = std::lower_bound(m_runs.begin(), m_runs.end(), n,
+                                                   [](const Run& run, int i) { return run.index < i; });
+        if (firstDropped != m_runs.end())
+            m_totalDelta = firstDropped->deltaBefore;
+        m_runs.erase(firstDropped, m_runs.end());
+    }
     if (n < m_count) {
         m_sizes.erase(m_sizes.lower_bound(n), m_sizes.end());
         if (!m_indexToSection.empty()) {
@@ -36,7 +48,7 @@ void Gq_SectionStore::setCount(int n, int size)
         }
     }
     m_count = n;
-    m_runsValid = false;
+    m_runsValid = runsFollow;
 }
 
 void Gq_SectionStore::remove(int section)
@@ -75,11 +87,40 @@ void Gq_SectionStore::setSize(int section, int size)
     if (section < 0 || section >= m_count)
         return;
     size = qMax(0, size);
+    const auto it = m_sizes.find(section);
+    const int oldSize = it == m_sizes.end() ? m_defaultSize : it->second;
+    if (size == oldSize)
+        return;
     if (size == m_defaultSize)
-        m_sizes.erase(section);
+        m_sizes.erase(it);
+    else if (it != m_sizes.end())
+        it->second = size;
     else
-        m_sizes[section] = size;
-    m_runsValid = false;
+        m_sizes.emplace(section, size);
+    if (m_runsValid)
+        updateRun(indexOf(section), oldSize, size);
+}
+
+void Gq_SectionStore::updateRun(int index, int oldSize, int newSize)
+{
+    auto it = std::lower_bound(m_runs.begin(), m_runs.end(), index,
+                               [](const Run& run, int i) { return run.index < i; });
+    const qint64 change = qint64(newSize) - oldSize;
+    if (newSize == m_defaultSize) {
+        it = m_runs.erase(it);
+    } else if (it != m_runs.end() && it->index == index) {
+        it->size = newSize;
+        ++it;
+    } else {
+        const qint64 deltaBefore = it == m_runs.end() ? m_totalDelta : it->deltaBefore;
+        it = m_runs.insert(it, Run{index, newSize, qint64(index) * m_defaultSize + deltaBefore, deltaBefore});
+        ++it;
+    }
+    for (; it != m_runs.end(); ++it) {
+        it->start += change;
+        it->deltaBefore += change;
+    }
+    m_totalDelta += change;
 }
 
 void Gq_SectionStore::materialiseOrder()

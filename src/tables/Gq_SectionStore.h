@@ -12,8 +12,9 @@
  * from it, and a section/index mapping that stays the identity until the first move. Positions are 64-bit.
  *
  * Costs: position and hit tests O(1) while all sizes are equal, O(log k) with k differing sizes (a sorted
- * table of the differing sizes with their running sums, rebuilt lazily after a change); the mapping is
- * materialised (O(n)) by the first move.
+ * table of the differing sizes with their running sums). A size change updates that table in place, in O(1)
+ * for the last differing section and otherwise in one pass over the later ones; a move or a removal has it
+ * rebuilt lazily. The mapping is materialised (O(n)) by the first move.
  *
  * @note GUI thread only (no locking; the lazy tables are built inside const functions).
  */
@@ -53,6 +54,8 @@ private:
         qint64 deltaBefore; // sum of (size - default) over the runs before this one
     };
     void ensureRuns() const;
+    // Follows one section's size change in the run table, which must be valid.
+    void updateRun(int index, int oldSize, int newSize);
     void materialiseOrder();
 
     int m_count = 0;

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void missingEntryGivesDefaultAndNotOk();
     void alternatingStoresWriteUnderTheirOwnPaths();
     void listsEntriesAndSubkeys();
+    void seesChangesMadeElsewhereAtOnce();
 
     void refusesToOverwriteUnparsableFile();
     void findsFaultsThatShowOnlyWhenTheFileIsRead_data();
@@ -327,6 +328,50 @@ void tst_Settings::listsEntriesAndSubkeys()
     QCOMPARE(store.entryList("Group"), QStringList{"B"});
     QVERIFY(store.removeEntry("Group/Sub"));
     QCOMPARE(store.subkeyList("Group"), QStringList());
+}
+
+void tst_Settings::seesChangesMadeElsewhereAtOnce()
+{
+    Gq_Settings store("MyApp");
+    Gq_Settings sameStore("MyApp");
+    Gq_Settings otherStore("Gq");
+    QVERIFY(store.writeEntry("Group/A", 1));
+    QCOMPARE(store.entryList("Group"), QStringList{"A"});
+    QCOMPARE(store.readNumEntry("Group/A"), 1);
+
+    // Another store on the same path, and one on another path in between.
+    QVERIFY(sameStore.writeEntry("Group/A", 2));
+    QVERIFY(sameStore.writeEntry("Group/B", 3));
+    QVERIFY(otherStore.writeEntry("Group/A", 9));
+    QCOMPARE(store.readNumEntry("Group/A"), 2);
+    QCOMPARE(store.entryList("Group"), (QStringList{"A", "B"}));
+
+    // The program's own settings object on the same file, while the store keeps its own.
+    const QString path = store.getStorePath() + QLatin1Char('/');
+    {
+        QSettings direct(QSettings::NativeFormat, QSettings::UserScope, Gq_Settings::organizationName());
+        direct.setValue(path + "Group/A", QStringLiteral("4"));
+        direct.setValue(path + "Group/C", 5);
+        direct.remove(path + "Group/B");
+        QCOMPARE(store.readNumEntry("Group/A"), 4);
+        QCOMPARE(store.entryList("Group"), (QStringList{"A", "C"}));
+    }
+    QCOMPARE(store.readNumEntry("Group/C"), 5);
+    QCOMPARE(otherStore.readNumEntry("Group/A"), 9);
+
+    // The file changed by another program: the next save reads it again.
+    QVERIFY(store.flush());
+    QByteArray contents = settingsFileContents();
+    QVERIFY(contents.contains("Group\\A=4\n"));
+    contents.replace("Group\\A=4\n", "Group\\A=44444\n");
+    {
+        QFile file(settingsFileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    QVERIFY(store.flush());
+    QCOMPARE(store.readNumEntry("Group/A"), 44444);
+    QCOMPARE(store.readEntry("Group/A"), QStringLiteral("44444"));
 }
 
 void tst_Settings::refusesToOverwriteUnparsableFile()

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     using Gq_BigTable::setText;
     mutable int textCalls = 0;
     std::vector<std::pair<int, void*>> released;
+    // Run inside each release, after it is noted.
+    std::function<void()> duringRelease;
 
     QString getText(RowDataPointer data, int col) const override
     {
@@ -69,7 +72,12 @@ public:
     }
 
 protected:
-    void releaseRowData(int row, RowDataPointer data) override { released.emplace_back(row, data); }
+    void releaseRowData(int row, RowDataPointer data) override
+    {
+        released.emplace_back(row, data);
+        if (duringRelease)
+            duringRelease();
+    }
 };
 
 // Rows made up from the pointer's value: no data behind them, as for a data set far larger than memory.
@@ -165,7 +173,11 @@ private Q_SLOTS:
     void sortIndicatorFollowsColumnChanges_data();
     void sortIndicatorFollowsColumnChanges();
     void releaseModeReleasesDroppedRowsOnce();
+    void shrinkReleasesOnlyRowsNoKeptRowHolds_data();
+    void shrinkReleasesOnlyRowsNoKeptRowHolds();
+    void releaseCannotResizeTheTableUnderIt();
     void rowIndexMapsDuplicatesToLastRowAndFollowsChanges();
+    void rowIndexAgreesWithLinearSearchOverManyRows();
     void replacingOwnedObjectsWithThemselves();
     void repaintAsksOnlyVisibleCells();
     void scrollStepPaintsOnlyTheExposedStrip();
@@ -470,6 +482,127 @@ void tst_BigTable::releaseModeReleasesDroppedRowsOnce()
     QCOMPARE(table.released.size(), size_t(1));
     table.setNumRows(0);
     QCOMPARE(table.released.size(), size_t(2));
+}
+
+void tst_BigTable::shrinkReleasesOnlyRowsNoKeptRowHolds_data()
+{
+    // Rows name fixture entries a, b, c, d by number (-1: no row data). Before the shrink, one row may be set
+    // again, optionally after a look-up built the row index, and the rows may be sorted by name.
+    QTest::addColumn<QList<int>>("initial");
+    QTest::addColumn<bool>("lookUpFirst");
+    QTest::addColumn<int>("changedRow");
+    QTest::addColumn<int>("changedTo");
+    QTest::addColumn<bool>("sortFirst");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QStringList>("releasedRows"); // "row:name", in the order handed back
+
+    QTest::newRow("distinct") << QList<int>{0, 1, 2, 3} << false << -1 << 0 << false << 2 << QStringList{"2:c", "3:d"};
+    QTest::newRow("kept row set into a dropped one")
+        << QList<int>{0, 1, 2, 3} << false << 3 << 0 << false << 2 << QStringList{"2:c"};
+    QTest::newRow("kept row set into a dropped one, after a look-up")
+        << QList<int>{0, 1, 2, 3} << true << 3 << 0 << false << 2 << QStringList{"2:c"};
+    QTest::newRow("dropped row set twice, after a look-up")
+        << QList<int>{0, 1, 2, 3} << true << 3 << 2 << false << 2 << QStringList{"2:c"};
+    QTest::newRow("duplicate taken out") << QList<int>{0, 0, 1} << false << 1 << -1 << false << 1 << QStringList{"2:b"};
+    QTest::newRow("duplicates after a sort")
+        << QList<int>{3, 1, 2, 1, 0} << false << -1 << 0 << true << 2 << QStringList{"2:b", "4:a"};
+    QTest::newRow("reversed, with gaps") << QList<int>{3, -1, 2, 1, -1, 0} << false << -1 << 0 << false << 2
+                                         << QStringList{"2:c", "3:b", "5:a"};
+    QTest::newRow("everything") << QList<int>{2, 0, 2, 1} << false << -1 << 0 << false << 0
+                                << QStringList{"0:c", "1:a", "3:b"};
+}
+
+void tst_BigTable::shrinkReleasesOnlyRowsNoKeptRowHolds()
+{
+    QFETCH(QList<int>, initial);
+    QFETCH(bool, lookUpFirst);
+    QFETCH(int, changedRow);
+    QFETCH(int, changedTo);
+    QFETCH(bool, sortFirst);
+    QFETCH(int, keep);
+    QFETCH(QStringList, releasedRows);
+
+    // The fixture's names sort in the opposite order to a, b, c, d, so that sorting moves every row.
+    Fixture f({"z", "y", "x", "w"});
+    const auto rowData = [&f](int entry) -> void* { return entry < 0 ? nullptr : f.rows[size_t(entry)].get(); };
+    const QStringList letters{"a", "b", "c", "d"};
+    RowTable table;
+    table.setNumColumns(1);
+    table.setReleaseRowDataMode(true);
+    Gq_BigTable::RowVector rows;
+    for (int entry : initial)
+        rows.push_back(rowData(entry));
+    table.setRowVector(rows);
+    if (lookUpFirst)
+        QCOMPARE(table.getRow(rowData(initial.first())), int(initial.lastIndexOf(initial.first())));
+    if (changedRow >= 0)
+        table.setRowData(changedRow, rowData(changedTo));
+    if (sortFirst)
+        table.fullSort(0, Gq_BigTable::AscendingDataOrder);
+    table.setNumRows(keep);
+
+    QStringList released;
+    for (const auto& [row, data] : table.released) {
+        const auto owner = std::find_if(f.rows.begin(), f.rows.end(),
+                                        [data = data](const auto& r) { return r.get() == data; });
+        QVERIFY(owner != f.rows.end());
+        released << QStringLiteral("%1:%2").arg(row).arg(letters.at(int(owner - f.rows.begin())));
+    }
+    QCOMPARE(released, releasedRows);
+    QCOMPARE(table.getNumRows(), keep);
+}
+
+void tst_BigTable::releaseCannotResizeTheTableUnderIt()
+{
+    Fixture f({"a", "b", "c", "d"});
+    RowTable table;
+    table.setNumColumns(1);
+    table.setReleaseRowDataMode(true);
+    table.setRowVector(f.pointers);
+    table.duringRelease = [&table, &f] {
+        table.setNumRows(0);
+        table.setRowVector(f.pointers);
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, "Gq_BigTable: setNumRows called from releaseRowData() is ignored");
+        QTest::ignoreMessage(QtWarningMsg, "Gq_BigTable: setRowVector called from releaseRowData() is ignored");
+    }
+    table.setNumRows(2);
+    QCOMPARE(table.released.size(), size_t(2));
+    QCOMPARE(table.getNumRows(), 2);
+    QCOMPARE(namesOf(table), (QStringList{"a", "b"}));
+    // Outside a release the same calls work again.
+    table.duringRelease = nullptr;
+    table.setNumRows(0);
+    QCOMPARE(table.released.size(), size_t(4));
+}
+
+void tst_BigTable::rowIndexAgreesWithLinearSearchOverManyRows()
+{
+    // Many rows, many pointers repeated, some rows empty: every look-up is checked against a search from the end.
+    NumberTable table;
+    table.setNumColumns(1);
+    Gq_BigTable::RowVector rows(20'000);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = i % 11 == 0 ? nullptr : reinterpret_cast<void*>(quintptr((i * 7919) % 6007 + 1) * 16);
+    table.setRowVector(rows);
+    const auto lastRowOf = [&rows](void* data) {
+        const auto found = std::find(rows.rbegin(), rows.rend(), data);
+        return found == rows.rend() ? -1 : int(rows.rend() - found) - 1;
+    };
+    const auto checkAll = [&] {
+        for (quintptr value = 0; value <= 6010; ++value) {
+            void* const data = reinterpret_cast<void*>(value * 16);
+            if (table.getRow(data) != (data ? lastRowOf(data) : -1))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(checkAll());
+    table.setRowData(19'999, reinterpret_cast<void*>(quintptr(5) * 16));
+    rows[19'999] = reinterpret_cast<void*>(quintptr(5) * 16);
+    QCOMPARE(table.getRow(rows[19'999]), 19'999);
+    QVERIFY(checkAll());
 }
 
 void tst_BigTable::rowIndexMapsDuplicatesToLastRowAndFollowsChanges()

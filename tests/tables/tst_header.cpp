@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void outOfRangeSectionsGiveMinusOne();
     void sparseGeometryMatchesDenseSums_data() { bothKinds_data(); }
     void sparseGeometryMatchesDenseSums();
+    void geometryFollowsChangesOneByOne_data() { bothKinds_data(); }
+    void geometryFollowsChangesOneByOne();
     void tenMillionSectionsCostNothingPerSection();
     void clickCarriesIndexAndSectionAfterMove_data() { bothKinds_data(); }
     void clickCarriesIndexAndSectionAfterMove();
@@ -160,6 +163,44 @@ void tst_Header::sparseGeometryMatchesDenseSums()
     }
     QCOMPARE(header->sectionAt(int(start[size_t(n)])), -1);
     QCOMPARE(header->totalSize(), start[size_t(n)]);
+}
+
+void tst_Header::geometryFollowsChangesOneByOne()
+{
+    // Sizes set, reset to the default, sections dropped and added, and (in the second half) moved, with the
+    // geometry read after every change and checked against dense sums over the header's own order.
+    QFETCH(bool, internal);
+    int n = 300;
+    auto header = makeHeader(internal, n);
+    QRandomGenerator random(11);
+    std::vector<int> sizes(size_t(n), 100);
+    std::vector<qint64> start;
+    for (int step = 0; step < 400; ++step) {
+        const quint32 kind = random.bounded(20u);
+        if (kind == 0 && step >= 200) {
+            header->moveSection(int(random.bounded(n)), int(random.bounded(n)));
+        } else if (kind == 1) {
+            n = 200 + int(random.bounded(150));
+            header->setCount(n, 100);
+            sizes.resize(size_t(n), 100);
+        } else {
+            const int section = int(random.bounded(n));
+            const int size = kind < 6 ? 100 : int(random.bounded(60));
+            header->resizeSection(section, size);
+            sizes[size_t(section)] = size;
+        }
+        start.assign(size_t(n) + 1, 0);
+        for (int index = 0; index < n; ++index)
+            start[size_t(index) + 1] = start[size_t(index)] + sizes[size_t(header->mapToSection(index))];
+        QCOMPARE(header->totalSize(), start[size_t(n)]);
+        for (int probe = 0; probe < 8; ++probe) {
+            const int index = int(random.bounded(n));
+            QCOMPARE(header->sectionPos(header->mapToSection(index)), int(start[size_t(index)]));
+            const qint64 pos = qint64(random.bounded(quint32(start[size_t(n)])));
+            const int holder = int(std::upper_bound(start.begin(), start.end(), pos) - start.begin()) - 1;
+            QCOMPARE(header->sectionAt(int(pos)), header->mapToSection(holder));
+        }
+    }
 }
 
 void tst_Header::tenMillionSectionsCostNothingPerSection()
