@@ -50,8 +50,10 @@ class BenchMainFrame : public Gq_MvMainFrame
     Q_OBJECT
 
 public:
+    // Maximized document windows, the default: new windows then come up maximized too, and the MDI area does not
+    // search a free place for each (a cost that grows with the square of the window count, in Qt itself).
     BenchMainFrame()
-        : Gq_MvMainFrame(false)
+        : Gq_MvMainFrame(true)
     {
     }
 
@@ -139,7 +141,7 @@ struct QtFrames
         window->setCentralWidget(new QWidget);
         window->setWindowTitle(QStringLiteral("Untitled%1").arg(number));
         QMdiSubWindow* subWindow = area->addSubWindow(window);
-        subWindow->show();
+        subWindow->showMaximized();
         area->setActiveSubWindow(subWindow);
         const int tab = tabBar->addTab(window->windowTitle());
         tabBar->setTabData(tab, QVariant::fromValue<QObject*>(window));

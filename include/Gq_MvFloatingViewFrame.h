@@ -52,15 +52,23 @@ public:
     bool onCmdRequest(Gq_MvCmdRequest* request) override;
 
 public Q_SLOTS:
+    /** @brief Updates the menu's command entries down the frame's chain (see the class). */
     virtual void onPopupMenuAboutToShow(QMenu* menu);
+    /** @brief Answers the command manager's text request down the frame's chain. */
     virtual void onCmdStatusLineAndToolTipTextRequested(int cmdId);
+    /** @brief Answers the command manager's help request down the frame's chain. */
     virtual void onCmdHelpFileNameAndTopicRequested(int cmdId);
+    /** @brief Shows the text in the status bar while the frame is active. */
     virtual void onShowStatusLineHelp(const QString& text);
+    /** @brief Clears the status bar message while the frame is active. */
     virtual void onClearStatusLineHelp();
+    /** @brief Carries out an activated command down the frame's chain while the frame is active. */
     virtual void onCmdActivated(int cmdId);
     /** @brief Docks the content back into its MDI frame and closes this window; keeps it when that frame is gone. */
     virtual void moveToMainWindow();
+    /** @brief Shows a hidden status bar, hides a shown one. */
     virtual void onViewStatusBarCmd();
+    /** @brief Checks "view-statusbar" while the status bar shows. */
     virtual void onUpdateViewStatusBarCmd(Gq_MvCmdWidget* cmdWidget);
     /** @brief Updates the command widgets of the frame's tool bars (every idle pass, active or not). */
     virtual void updateCmdWidgets();
@@ -68,11 +76,15 @@ public Q_SLOTS:
     void setUsesBigPixmaps(bool big);
 
 protected:
+    /** @brief Fills the menu bar; called by initialize(). */
     virtual void initializeMenuBar();
+    /** @brief Makes the tool bars; called by initialize(). */
     virtual void initializeToolBars();
+    /** @brief Makes the status bar; called by initialize(). */
     virtual void initializeStatusBar();
 
     void initialize() override;
+    /** @brief Closes only when the documents shown agree (see the class). */
     void closeEvent(QCloseEvent* event) override;
     QObject* getTargetObject() override;
 

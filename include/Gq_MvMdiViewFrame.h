@@ -75,12 +75,17 @@ public Q_SLOTS:
     virtual void onTabBarContextMenu(QMenu* menu);
 
 Q_SIGNALS:
+    /** @brief The frame was shown by the program (docking, or entering the workspace). */
     void showFrame(Gq_MvMdiViewFrame* frame);
+    /** @brief The frame was hidden by the program (floating, closing, or a passing maximize or restore). */
     void hideFrame(Gq_MvMdiViewFrame* frame);
+    /** @brief The tool tip set with setToolTip() changed. */
     void toolTipChanged(const QString& toolTip);
 
 protected:
+    /** @brief Runs the first-show work once, then the base behaviour. */
     void showEvent(QShowEvent* event) override;
+    /** @brief Emits hideFrame() for a hide the program made. */
     void hideEvent(QHideEvent* event) override;
     void defineCmdTargets() override;
 

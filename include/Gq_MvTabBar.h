@@ -38,6 +38,7 @@ class GQ_EXPORT Gq_MvTabBar
     Q_DISABLE_COPY_MOVE(Gq_MvTabBar)
 
 public:
+    /** @brief An empty, hidden tab bar. */
     explicit Gq_MvTabBar(QWidget* parent);
     ~Gq_MvTabBar() override;
 
@@ -52,19 +53,25 @@ public:
     /** @brief The frame whose tab's context menu is running, or null. */
     Gq_MvMdiViewFrame* getContextMenuFrame() const;
 
+    /** @brief This object as a QObject. */
     QObject* qObject();
 
 public Q_SLOTS:
+    /** @brief Gives the sender's tab its frame's tab caption and tool tip. */
     void onMdiViewFrameCaptionChanged(const QString& caption);
+    /** @brief Gives the sender's tab the tool tip. */
     void onMdiViewFrameToolTipChanged(const QString& toolTip);
     /** @brief Selects the tab of the frame unless it is current. */
     void onMdiViewFrameActivated(QWidget* frame);
+    /** @brief Removes the tab of a destroyed frame; hides the bar when none is left. */
     void onMdiViewFrameDestroyed(QObject* frame);
     /** @brief Adds the frame's tab again, selected, when it has none. */
     void onShowFloatFrame(Gq_MvMdiViewFrame* frame);
     /** @brief Removes the tab of a floated or closing frame; a minimized frame keeps it. */
     void onHideFloatFrame(Gq_MvMdiViewFrame* frame);
+    /** @brief Closes the frame whose tab's context menu is running. */
     void onTabClose();
+    /** @brief Enables "gq-mdi-tabbar-close". */
     void onUpdateMdiTabClose(Gq_MvCmdWidget* cmdWidget);
 
 Q_SIGNALS:
@@ -72,10 +79,13 @@ Q_SIGNALS:
     void selected(int index);
 
 protected Q_SLOTS:
+    /** @brief Carries out a command posted with postDoCmdRequest(). */
     virtual void onPostedDoCmdRequest(int cmdId);
 
 protected:
+    /** @brief Posts "view-show-related-tabs" on the main frame for a double click on a tab. */
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /** @brief Shows the tab's context menu ("gq-mdi-tab-popup"), filled by the tab's frame. */
     void contextMenuEvent(QContextMenuEvent* event) override;
     void initialize() override;
     void defineCmdTargets() override;

@@ -96,9 +96,11 @@ public:
     /** @brief The view's own table, then its model (and so the model's factory). */
     bool onCmdRequest(Gq_MvCmdRequest* request) override;
 
+    /** @brief This object as a QObject. */
     QObject* qObject();
 
 protected Q_SLOTS:
+    /** @brief Carries out a command posted with postDoCmdRequest(). */
     virtual void onPostedDoCmdRequest(int cmdId);
     /** @brief Called for every change the model broadcasts; does nothing by default. */
     virtual void onModelChanged(Gq_MvModelChange* modelChange);
@@ -109,7 +111,9 @@ protected:
     /** @brief Forgets the frame if it is the one given. */
     void clearViewFrame(Gq_MvViewFrame* frame);
 
+    /** @brief Runs the command of the key table when the view's chain handles it; keeps every key. */
     void keyPressEvent(QKeyEvent* event) override;
+    /** @brief Runs the first-show work once, then the base behaviour. */
     void showEvent(QShowEvent* event) override;
     void initialize() override;
     QObject* getTargetObject() override;

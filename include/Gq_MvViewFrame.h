@@ -45,6 +45,7 @@ public:
     explicit Gq_MvViewFrame(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
     ~Gq_MvViewFrame() override;
 
+    /** @brief Whether the caption follows the model's title and modification. */
     bool isCaptionBasedOnModelTitle() const;
     /** @brief Whether the caption follows the model's title and modification; true at first. */
     void setCaptionBasedOnModelTitle(bool based);
@@ -54,12 +55,15 @@ public:
     /** @brief Sets the caption, shown literally; emits captionChanged() when it changed. */
     void setCaption(const QString& caption);
 
+    /** @brief How many views the frame holds. */
     int getViewCount() const;
     /** @brief How many of the frame's views show the model. */
     int getViewCount(const Gq_MvModel* model) const;
+    /** @brief The frame's views, in order. */
     QList<Gq_MvView*> getViews() const;
     /** @brief The first view inside the active window, or null (none, or a modal dialog is up). */
     Gq_MvView* getActiveView() const;
+    /** @brief The first view, or null. */
     Gq_MvView* getFirstView() const;
     /** @brief The model of the active view, or null. */
     Gq_MvModel* getActiveModel() const;
@@ -80,6 +84,7 @@ public:
     /** @brief The active view's chain, the frame's own table, then the application. */
     bool onCmdRequest(Gq_MvCmdRequest* request) override;
 
+    /** @brief This object as a QObject. */
     QObject* qObject();
 
 Q_SIGNALS:
@@ -91,6 +96,7 @@ protected Q_SLOTS:
     virtual void onModelTitleChanged(const QString& newTitle);
     /** @brief Adds or removes the modification marker. */
     virtual void onModelModificationChanged(bool isModified);
+    /** @brief Carries out a command posted with postDoCmdRequest(). */
     virtual void onPostedDoCmdRequest(int cmdId);
 
 protected:
@@ -98,11 +104,16 @@ protected:
     virtual void acquireViews(Gq_MvViewFrame* other);
     /** @brief Closes the frame; frames hosted in a sub-window close through it. @return whether it closed. */
     virtual bool closeFrame();
+    /** @brief Appends a view (done by the view itself). */
     void addView(Gq_MvView* view);
+    /** @brief Takes a view out of the list (done by the view itself). */
     void removeView(Gq_MvView* view);
 
+    /** @brief Closes only when the documents shown agree (see the class). */
     void closeEvent(QCloseEvent* event) override;
+    /** @brief Runs the first-show work once, then the base behaviour. */
     void showEvent(QShowEvent* event) override;
+    /** @brief Reports caption changes with captionChanged(). */
     void changeEvent(QEvent* event) override;
     void initialize() override;
     QObject* getTargetObject() override;

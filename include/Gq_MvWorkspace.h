@@ -31,9 +31,11 @@ class GQ_EXPORT Gq_MvWorkspace : public QMdiArea
     Q_DISABLE_COPY_MOVE(Gq_MvWorkspace)
 
 public:
+    /** @brief An empty workspace in sub-window mode, with scroll bars as needed. */
     explicit Gq_MvWorkspace(QWidget* parent = nullptr);
     ~Gq_MvWorkspace() override;
 
+    /** @brief The tab bar of the document windows. */
     Gq_MvTabBar* getTabBar() const;
     /** @brief The tab bar that follows the workspace's frames (not owned). */
     void setTabBar(Gq_MvTabBar* tabBar);
@@ -61,7 +63,9 @@ public Q_SLOTS:
     void onTabBarSelectionChanged(int index);
 
 protected:
+    /** @brief Paints the background image, the splash image and the web address. */
     void paintEvent(QPaintEvent* event) override;
+    /** @brief Shows the hand over the web address and opens it on a click. */
     bool viewportEvent(QEvent* event) override;
 
 private:

@@ -18,6 +18,7 @@ class GQ_EXPORT Gq_SelectWindowsDlg : public Gq_QueryListDialog
     Q_DISABLE_COPY_MOVE(Gq_SelectWindowsDlg)
 
 public:
+    /** @brief A modal chooser; the caller adds the captions and runs it. */
     explicit Gq_SelectWindowsDlg(QWidget* parent = nullptr);
     ~Gq_SelectWindowsDlg() override;
 

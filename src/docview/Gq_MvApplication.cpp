@@ -185,11 +185,7 @@ bool Gq_MvApplication::openFile(const QString& fileName)
 
 void Gq_MvApplication::restoreUnsavedModifications()
 {
-    const QList<QPointer<Gq_MvModel>> models = std::exchange(d->markedUnmodified, {});
-    for (const QPointer<Gq_MvModel>& model : models) {
-        if (model)
-            model->setModified(true);
-    }
+    Gq_MvFlowHelpers::restoreMarkedUnmodified(d->markedUnmodified);
 }
 
 bool Gq_MvApplication::doExitApplicationActions(bool closeWindows)
@@ -376,18 +372,7 @@ Gq_MvModifiedFileChoice Gq_MvApplication::getUsersModifiedFileChoice(Gq_MvDataCo
 
 bool Gq_MvApplication::doModifiedFileChoicePrimitive(const Gq_MvModifiedFileChoice& choice)
 {
-    d->markedUnmodified.clear();
-    if (!Gq_MvModifiedFileChoice::doSaveActions(choice))
-        return false;
-    for (int i = 0; i < choice.getIgnoreFileCount(); ++i) {
-        Gq_MvModel* model = choice.getIgnoreFile(i).model;
-        // Only what this step itself marks is remembered: a document saved by its own question stays saved.
-        if (model && model->isModified()) {
-            d->markedUnmodified.append(model);
-            model->setModified(false);
-        }
-    }
-    return true;
+    return Gq_MvFlowHelpers::carryOutModifiedFileChoice(choice, d->markedUnmodified);
 }
 
 void Gq_MvApplication::doExitPrimitive()

@@ -5,9 +5,12 @@
 
 #include "Gq_MvModel.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 class Gq_MvModelFileNames;
+class Gq_MvModifiedFileChoice;
 
 namespace Gq_MvFlowHelpers {
 
@@ -62,5 +65,13 @@ public:
 private:
     const Gq_MvModelFileNames* const m_previous;
 };
+
+// Carries a choice about modified documents out: saves the chosen ones (false at the first failure, with nothing
+// marked), then marks the others unmodified and records in marked which of them this step itself switched.
+bool carryOutModifiedFileChoice(const Gq_MvModifiedFileChoice& choice, QList<QPointer<Gq_MvModel>>& marked);
+
+// Marks the recorded documents that are still there modified again, and forgets them: the operation that let
+// them go unsaved did not complete.
+void restoreMarkedUnmodified(QList<QPointer<Gq_MvModel>>& marked);
 
 } // namespace Gq_MvFlowHelpers

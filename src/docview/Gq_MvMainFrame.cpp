@@ -11,6 +11,7 @@
 #include "Gq_MvDataCollector.h"
 #include "Gq_MvFactory.h"
 #include "Gq_MvFloatingViewFrame.h"
+#include "Gq_MvFlowHelpers_p.h"
 #include "Gq_MvFrameLinks_p.h"
 #include "Gq_MvMdiViewFrame.h"
 #include "Gq_MvMenuBar_p.h"
@@ -551,12 +552,7 @@ void Gq_MvMainFrame::onUpdateWindowMinimizeAllCmd(Gq_MvCmdWidget* cmdWidget)
 void Gq_MvMainFrame::onWindowCascadeCmd()
 {
     d->workspace->cascadeSubWindows();
-    // Floated windows stay hidden.
-    const QList<Gq_MvMdiViewFrame*> frames = getMdiViewFrames();
-    for (Gq_MvMdiViewFrame* frame : frames) {
-        if (!frame->centralWidget() && frame->mdiSubWindow())
-            frame->mdiSubWindow()->hide();
-    }
+    hideFloatedWindows();
 }
 
 void Gq_MvMainFrame::onUpdateWindowCascadeCmd(Gq_MvCmdWidget* cmdWidget)
@@ -625,11 +621,7 @@ void Gq_MvMainFrame::onUpdateWindowTileHorizontallyCmd(Gq_MvCmdWidget* cmdWidget
 void Gq_MvMainFrame::onWindowTileVerticallyCmd()
 {
     d->workspace->tileSubWindows();
-    const QList<Gq_MvMdiViewFrame*> frames = getMdiViewFrames();
-    for (Gq_MvMdiViewFrame* frame : frames) {
-        if (!frame->centralWidget() && frame->mdiSubWindow())
-            frame->mdiSubWindow()->hide();
-    }
+    hideFloatedWindows();
 }
 
 void Gq_MvMainFrame::onUpdateWindowList(Gq_MvCmdWidget* cmdWidget)
@@ -654,12 +646,7 @@ void Gq_MvMainFrame::onWindowNameSelected(int cmdId)
     const int index = cmdId - cmdIdOf(numberedName(windowListWindowName(), 1).constData());
     if (index < 0 || index >= windowListSize || index >= getMdiViewFrameCount())
         return;
-    if (Gq_MvMdiViewFrame* frame = d->tabBar->frameAt(index)) {
-        if (Gq_MvView* view = frame->getFirstView())
-            view->setActiveWindow();
-        else if (frame->mdiSubWindow())
-            d->workspace->setActiveSubWindow(frame->mdiSubWindow());
-    }
+    activateFrame(d->tabBar->frameAt(index));
 }
 
 void Gq_MvMainFrame::onWindowMoreWindows()
@@ -678,13 +665,7 @@ void Gq_MvMainFrame::onWindowMoreWindows()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int chosen = dialog.getSelectedIndex();
-    Gq_MvMdiViewFrame* frame = chosen >= 0 && chosen < listed.size() ? listed.at(chosen).data() : nullptr;
-    if (!frame)
-        return;
-    if (Gq_MvView* view = frame->getFirstView())
-        view->setActiveWindow();
-    else if (frame->mdiSubWindow())
-        d->workspace->setActiveSubWindow(frame->mdiSubWindow());
+    activateFrame(chosen >= 0 && chosen < listed.size() ? listed.at(chosen).data() : nullptr);
 }
 
 void Gq_MvMainFrame::onUpdateWindowTileVerticallyCmd(Gq_MvCmdWidget* cmdWidget)
@@ -815,18 +796,7 @@ Gq_MvModifiedFileChoice Gq_MvMainFrame::getUsersModifiedFileChoice(Gq_MvDataColl
 
 bool Gq_MvMainFrame::doModifiedFileChoicePrimitive(const Gq_MvModifiedFileChoice& choice)
 {
-    d->markedUnmodified.clear();
-    if (!Gq_MvModifiedFileChoice::doSaveActions(choice))
-        return false;
-    for (int i = 0; i < choice.getIgnoreFileCount(); ++i) {
-        Gq_MvModel* model = choice.getIgnoreFile(i).model;
-        // Only what this step itself marks is remembered: a document saved by its own question stays saved.
-        if (model && model->isModified()) {
-            d->markedUnmodified.append(model);
-            model->setModified(false);
-        }
-    }
-    return true;
+    return Gq_MvFlowHelpers::carryOutModifiedFileChoice(choice, d->markedUnmodified);
 }
 
 bool Gq_MvMainFrame::doCloseAllWindowsPrimitive()
@@ -1065,9 +1035,25 @@ bool Gq_MvMainFrame::closeFloatingFrames()
 
 void Gq_MvMainFrame::restoreUnsavedModifications()
 {
-    const QList<QPointer<Gq_MvModel>> models = std::exchange(d->markedUnmodified, {});
-    for (const QPointer<Gq_MvModel>& model : models) {
-        if (model)
-            model->setModified(true);
+    Gq_MvFlowHelpers::restoreMarkedUnmodified(d->markedUnmodified);
+}
+
+void Gq_MvMainFrame::hideFloatedWindows()
+{
+    // Arranging shows every sub-window; those whose content floats stay hidden.
+    const QList<Gq_MvMdiViewFrame*> frames = getMdiViewFrames();
+    for (Gq_MvMdiViewFrame* frame : frames) {
+        if (!frame->centralWidget() && frame->mdiSubWindow())
+            frame->mdiSubWindow()->hide();
     }
+}
+
+void Gq_MvMainFrame::activateFrame(Gq_MvMdiViewFrame* frame)
+{
+    if (!frame)
+        return;
+    if (Gq_MvView* view = frame->getFirstView())
+        view->setActiveWindow();
+    else if (frame->mdiSubWindow())
+        d->workspace->setActiveSubWindow(frame->mdiSubWindow());
 }

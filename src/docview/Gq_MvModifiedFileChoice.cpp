@@ -2,9 +2,11 @@
 #include "Gq_MvModifiedFileChoice.h"
 
 #include "Gq_MvDataCollector.h"
+#include "Gq_MvFlowHelpers_p.h"
 #include "Gq_MvModel.h"
 #include "Gq_SaveModifiedFilesDialog.h"
 
+#include <utility>
 #include <vector>
 
 class Gq_MvModifiedFileChoicePrivate
@@ -125,3 +127,32 @@ bool Gq_MvModifiedFileChoice::doSaveActions(const Gq_MvModifiedFileChoice& choic
     }
     return true;
 }
+
+namespace Gq_MvFlowHelpers {
+
+bool carryOutModifiedFileChoice(const Gq_MvModifiedFileChoice& choice, QList<QPointer<Gq_MvModel>>& marked)
+{
+    marked.clear();
+    if (!Gq_MvModifiedFileChoice::doSaveActions(choice))
+        return false;
+    for (int i = 0; i < choice.getIgnoreFileCount(); ++i) {
+        Gq_MvModel* model = choice.getIgnoreFile(i).model;
+        // Only what this step itself marks is remembered: a document saved by its own question stays saved.
+        if (model && model->isModified()) {
+            marked.append(model);
+            model->setModified(false);
+        }
+    }
+    return true;
+}
+
+void restoreMarkedUnmodified(QList<QPointer<Gq_MvModel>>& marked)
+{
+    const QList<QPointer<Gq_MvModel>> models = std::exchange(marked, {});
+    for (const QPointer<Gq_MvModel>& model : models) {
+        if (model)
+            model->setModified(true);
+    }
+}
+
+} // namespace Gq_MvFlowHelpers
