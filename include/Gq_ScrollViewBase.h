@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// Not part of the library's API: the scroll-view layer under the table engine and the list view.
+// The scroll-view layer under the table engine and the list view: a scroll area in contents coordinates.
 #pragma once
 
 #include "Gq_Export.h"
