@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
+#include "DemoListView.h"
 #include "DemoTables.h"
 
 #include <Gq_CmdManager.h>
@@ -24,6 +25,7 @@ void DemoApplication::defineCmds()
                         tr("Ctrl+H"));
     commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"), tr("Ctrl+G"));
     DemoTables::defineCmds();
+    DemoListView::defineCmds();
 }
 
 void DemoApplication::doOpenMruFileActions(const QString& fileName)

@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoHelp.h"
+#include "DemoListView.h"
 #include "DemoTables.h"
 #include "DemoWidgets.h"
 
@@ -121,6 +122,7 @@ void DemoWindow::buildMenus()
         .item("view-toolbar-large-icons")
         .item(DemoApplication::showGridCmd)
         .item(DemoTables::tenMillionRowsCmd)
+        .item(DemoListView::listViewCmd)
         .endPopup();
     build.beginPopup(tr("&Demo")).item(DemoApplication::sayHelloCmd).endPopup();
     // Shift+F1 turns the next click on a menu entry, tool button or widget into a help request.
@@ -222,6 +224,8 @@ void DemoWindow::runCommand(int id)
         m_gridShown = !m_gridShown;
     } else if (name == QLatin1String(DemoTables::tenMillionRowsCmd)) {
         DemoTables::showWindow(this);
+    } else if (name == QLatin1String(DemoListView::listViewCmd)) {
+        DemoListView::showWindow(this);
     }
 }
 
