@@ -26,6 +26,7 @@ class Gq_ListViewItemIteratorPrivate;
 class GQ_EXPORT Gq_ListViewItemIterator
 {
 public:
+    /** What an item must be to be visited; combine with |, all must hold. */
     enum IteratorFlag {
         Visible = 1,
         Invisible = 2,
@@ -42,23 +43,45 @@ public:
         Checked = 4096
     };
 
+    /** A null iterator. */
     Gq_ListViewItemIterator();
+    /** @name Construction */
+    ///@{
+    /**
+     * An iterator on the first item matching @p flags (IteratorFlag values), starting at the view's first item or
+     * at @p item.
+     */
     explicit Gq_ListViewItemIterator(Gq_ListView* view, int flags = 0);
     explicit Gq_ListViewItemIterator(Gq_ListViewItem* item, int flags = 0);
+    ///@}
+    /** @name Copying */
+    ///@{
+    /** The copy stands on the same item with the same flags. */
     Gq_ListViewItemIterator(const Gq_ListViewItemIterator& other);
     Gq_ListViewItemIterator& operator=(const Gq_ListViewItemIterator& other);
+    ///@}
     ~Gq_ListViewItemIterator();
 
+    /** @name Access */
+    ///@{
     /** The item, null at the end. */
     Gq_ListViewItem* current() const;
     Gq_ListViewItem* operator*() const;
+    ///@}
 
+    /** @name Stepping */
+    ///@{
+    /**
+     * Steps to the next (++, +=) or previous (--, -=) matching item in pre-order, @p count times for += and -=;
+     * past either end the iterator becomes null.
+     */
     Gq_ListViewItemIterator& operator++();
     const Gq_ListViewItemIterator operator++(int);
     Gq_ListViewItemIterator& operator+=(int count);
     Gq_ListViewItemIterator& operator--();
     const Gq_ListViewItemIterator operator--(int);
     Gq_ListViewItemIterator& operator-=(int count);
+    ///@}
 
 private:
     std::unique_ptr<Gq_ListViewItemIteratorPrivate> d;

@@ -72,7 +72,9 @@ void Gq_ListViewPrivate::setFlag(int row, quint8 flag, bool on)
 {
     if (row < 0 || row >= rowCount)
         return;
-    quint8& f = flags[size_t(row)];
+    if (!on && flags.empty())
+        return;
+    quint8& f = allFlags()[size_t(row)];
     f = on ? quint8(f | flag) : quint8(f & ~flag);
 }
 
@@ -139,7 +141,7 @@ void Gq_ListViewPrivate::rebuildLines()
         const Gq::QModelIndex parent = stack.back().parent;
         const Gq::QModelIndex next = model->nextSiblingIndex(row, 0, parent);
         stack.back().next = next;
-        const quint8 f = flags[size_t(row)];
+        const quint8 f = rowFlags(row);
         if (f & RowHidden)
             continue; // its descendants go with it
         const bool children = model->hasChildren(index);
@@ -238,7 +240,7 @@ void Gq_ListViewPrivate::sortModel(int column, bool ascendingOrder)
         else
             before.insert(pointer, row);
     };
-    for (int row = 0; row < rowCount && byPointer; ++row) {
+    for (int row = 0; row < int(flags.size()) && byPointer; ++row) {
         if (flags[size_t(row)])
             remember(row);
     }
@@ -265,10 +267,12 @@ void Gq_ListViewPrivate::sortModel(int column, bool ascendingOrder)
             }
         }
         if (found == before.size()) {
-            std::vector<quint8> newFlags(size_t(rowCount), 0);
-            for (auto it = before.cbegin(); it != before.cend(); ++it)
-                newFlags[size_t(newRowOf[size_t(*it)])] = flags[size_t(*it)];
-            flags.swap(newFlags);
+            if (!flags.empty()) {
+                std::vector<quint8> newFlags(size_t(rowCount), 0);
+                for (auto it = before.cbegin(); it != before.cend(); ++it)
+                    newFlags[size_t(newRowOf[size_t(*it)])] = flags[size_t(*it)];
+                flags.swap(newFlags);
+            }
             auto moved = [&](int row) { return row >= 0 && row < rowCount ? newRowOf[size_t(row)] : row; };
             currentRow = moved(currentRow);
             anchorRow = moved(anchorRow);
@@ -367,7 +371,7 @@ bool Gq_ListViewPrivate::setRowSelected(int row, bool select)
 bool Gq_ListViewPrivate::clearAllSelections(int exceptRow)
 {
     bool changed = false;
-    for (int row = 0; row < rowCount; ++row) {
+    for (int row = 0; row < int(flags.size()); ++row) {
         if (row != exceptRow && (flags[size_t(row)] & RowSelected)) {
             flags[size_t(row)] &= quint8(~RowSelected);
             changed = true;
@@ -390,7 +394,7 @@ bool Gq_ListViewPrivate::selectLines(int fromRow, int toRow, bool clearOthers)
     if (clearOthers) {
         const int firstRow = lines[size_t(from)].row;
         const int lastRow = lines[size_t(to)].row;
-        for (int row = 0; row < rowCount; ++row) {
+        for (int row = 0; row < int(flags.size()); ++row) {
             if ((row < firstRow || row > lastRow) && (flags[size_t(row)] & RowSelected)) {
                 flags[size_t(row)] &= quint8(~RowSelected);
                 changed = true;
@@ -399,8 +403,8 @@ bool Gq_ListViewPrivate::selectLines(int fromRow, int toRow, bool clearOthers)
     }
     for (int line = from; line <= to; ++line) {
         const int row = lines[size_t(line)].row;
-        if (isSelectableRow(row) && !(flags[size_t(row)] & RowSelected)) {
-            flags[size_t(row)] |= RowSelected;
+        if (isSelectableRow(row) && !hasFlag(row, RowSelected)) {
+            allFlags()[size_t(row)] |= RowSelected;
             changed = true;
         }
     }
@@ -534,10 +538,11 @@ void Gq_ListViewPrivate::deleteItems()
     }
 }
 
-void Gq_ListViewPrivate::resetRows()
+void Gq_ListViewPrivate::resetRows(bool readModel)
 {
-    rowCount = model ? qMax(0, model->rowCount(Gq::QModelIndex())) : 0;
-    flags.assign(size_t(rowCount), 0);
+    rowCount = model && readModel ? qMax(0, model->rowCount(Gq::QModelIndex())) : 0;
+    flags.clear();
+    flags.shrink_to_fit();
     sortedColumn = -1;
     currentRow = anchorRow = pressedRow = onRow = dragRow = dropRow = -1;
     invalidateLayout();
@@ -585,6 +590,7 @@ Gq_ListView::Gq_ListView(QWidget* parent, const char* name)
 
 Gq_ListView::~Gq_ListView()
 {
+    d->endRename(false);
     d->deleteItems();
 }
 
@@ -810,7 +816,7 @@ void Gq_ListView::setModel(Gq_IAbstractTreeModel* model)
         for (int column = 0; column < columnCount; ++column)
             addColumn(model->headerData(column, Qt::Horizontal, 0).toString());
     }
-    d->resetRows();
+    d->resetRows(true);
     updateContents();
 }
 
@@ -1099,7 +1105,8 @@ void Gq_ListView::clear()
     d->deleteItems();
     d->heightOverrides.clear();
     d->typeAheadPrefix.clear();
-    d->resetRows();
+    // The model stays bound but shows no rows until triggerUpdate() or a new binding reads them again.
+    d->resetRows(false);
     updateContents();
 }
 
@@ -1108,8 +1115,9 @@ void Gq_ListView::invertSelection()
     if (d->selectionMode == Single || d->selectionMode == NoSelection)
         return;
     bool changed = false;
+    std::vector<quint8>& flags = d->allFlags();
     for (int row = 0; row < d->rowCount; ++row) {
-        quint8& f = d->flags[size_t(row)];
+        quint8& f = flags[size_t(row)];
         if (f & (RowHidden | RowDisabled | RowNotSelectable))
             continue;
         f ^= RowSelected;
@@ -1125,9 +1133,12 @@ void Gq_ListView::selectAll(bool select)
 {
     if (d->selectionMode == Single || d->selectionMode == NoSelection)
         return;
+    if (!select && d->flags.empty())
+        return;
     bool changed = false;
+    std::vector<quint8>& flags = d->allFlags();
     for (int row = 0; row < d->rowCount; ++row) {
-        quint8& f = d->flags[size_t(row)];
+        quint8& f = flags[size_t(row)];
         if (bool(f & RowSelected) == select || (select && (f & (RowHidden | RowDisabled | RowNotSelectable))))
             continue;
         f = select ? quint8(f | RowSelected) : quint8(f & ~RowSelected);
@@ -1157,7 +1168,8 @@ void Gq_ListView::triggerUpdate()
                 }
             }
             d->rowCount = count;
-            d->flags.resize(size_t(count), 0);
+            if (!d->flags.empty())
+                d->flags.resize(size_t(count), 0);
             auto gone = [count](int& row) {
                 if (row >= count)
                     row = -1;
@@ -1167,6 +1179,9 @@ void Gq_ListView::triggerUpdate()
             gone(d->pressedRow);
             gone(d->onRow);
         }
+        // The rows may hold other entries now: the handles take their rows' current indexes.
+        for (auto it = d->items.cbegin(); it != d->items.cend(); ++it)
+            it.value()->d->index = d->indexOfRow(it.key());
     }
     d->invalidateLayout();
 }
@@ -1219,7 +1234,8 @@ void Gq_ListView::drawContents(QPainter* painter, int cx, int cy, int cw, int ch
         const int y = d->lineY[size_t(line)] - oy;
         const int h = d->lineY[size_t(line) + 1] - d->lineY[size_t(line)];
         Gq_ListViewItem* handle = d->items.value(row);
-        const bool selected = d->flags[size_t(row)] & RowSelected;
+        const quint8 rowFlags = d->rowFlags(row);
+        const bool selected = rowFlags & RowSelected;
         for (int index = 0; index < columnCount; ++index) {
             const int column = d->header->mapToSection(index);
             const int x = d->header->sectionPos(column);
@@ -1230,7 +1246,7 @@ void Gq_ListView::drawContents(QPainter* painter, int cx, int cy, int cw, int ch
             if (column == 0) {
                 indent = qMin(w, d->indentOf(info.depth));
                 painter->fillRect(x - ox, y, indent, h, pal.brush(QPalette::Base));
-                if (indent >= d->treeStepSize && (info.hasChildren || (d->flags[size_t(row)] & RowExpandable))) {
+                if (indent >= d->treeStepSize && (info.hasChildren || (rowFlags & RowExpandable))) {
                     const QRect mark(x - ox + indent - d->treeStepSize, y, d->treeStepSize, h);
                     if (handle) {
                         painter->save();
@@ -1238,8 +1254,7 @@ void Gq_ListView::drawContents(QPainter* painter, int cx, int cy, int cw, int ch
                         handle->paintBranches(painter, pal, mark.width(), 0, h);
                         painter->restore();
                     } else {
-                        Gq_ListViewPrivate::paintBranchMark(painter, this, mark, d->flags[size_t(row)] & RowOpen,
-                                                            info.hasSibling);
+                        Gq_ListViewPrivate::paintBranchMark(painter, this, mark, rowFlags & RowOpen, info.hasSibling);
                     }
                 }
             }
@@ -1471,9 +1486,13 @@ void Gq_ListView::contentsMousePressEvent(QMouseEvent* event)
         case Extended:
             d->pressedSelectState = true;
             if (shift) {
-                const bool changed = d->anchorRow >= 0 && d->anchorRow != row
-                    ? d->selectLines(d->anchorRow, row, !ctrl)
-                    : (d->clearAllSelections(row) | d->setRowSelected(row, true));
+                bool changed = false;
+                if (d->anchorRow >= 0 && d->anchorRow != row) {
+                    changed = d->selectLines(d->anchorRow, row, !ctrl);
+                } else {
+                    changed = d->clearAllSelections(row);
+                    changed = d->setRowSelected(row, true) || changed;
+                }
                 if (changed)
                     Q_EMIT selectionChanged();
             } else if (ctrl) {

@@ -22,7 +22,7 @@ public:
             return true;
         if (flags & Gq_ListViewItemIterator::Checked)
             return false;
-        const quint8 f = vd->flags[size_t(candidate)];
+        const quint8 f = vd->rowFlags(candidate);
         struct Rule
         {
             int flag;

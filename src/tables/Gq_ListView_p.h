@@ -128,7 +128,15 @@ public:
     Gq_ListViewItem* itemForRow(int row) const;
     int rowOf(const Gq_ListViewItem* item) const;
     Gq::QModelIndex indexOfRow(int row) const;
-    bool hasFlag(int row, quint8 flag) const { return row >= 0 && row < rowCount && (flags[size_t(row)] & flag); }
+    quint8 rowFlags(int row) const { return row >= 0 && size_t(row) < flags.size() ? flags[size_t(row)] : 0; }
+    bool hasFlag(int row, quint8 flag) const { return rowFlags(row) & flag; }
+    /** The state of every row, made on the first change, so that a view nobody touched costs nothing per row. */
+    std::vector<quint8>& allFlags()
+    {
+        if (flags.size() != size_t(rowCount))
+            flags.resize(size_t(rowCount), 0);
+        return flags;
+    }
     void setFlag(int row, quint8 flag, bool on);
     bool hasChildren(int row) const;
     bool canOpen(int row) const { return hasFlag(row, RowExpandable) || hasChildren(row); }
@@ -173,7 +181,8 @@ public:
     static void paintBranchMark(QPainter* painter, const QWidget* widget, const QRect& rect, bool open, bool sibling);
 
     // Model binding.
-    void resetRows();
+    /** Forgets every row's state; takes the model's row count when @p readModel, else shows no rows. */
+    void resetRows(bool readModel);
     void deleteItems();
     void unregister(Gq_ListViewItem* item);
 };

@@ -324,6 +324,7 @@ private Q_SLOTS:
     void walkingTheTreeSortsOnce();
     void selectAllAndInvertEmitOnce();
     void shrinkingModelResyncsOnTriggerUpdate();
+    void clearEmptiesTheViewUntilTriggerUpdate();
     void toolTipsShowModelTextAsPlainText();
 };
 
@@ -971,6 +972,20 @@ void tst_ListView::shrinkingModelResyncsOnTriggerUpdate()
     QCOMPARE(f.view.childCount(), 1);
     f.key(Qt::Key_Down);
     QCOMPARE(f.view.currentItem(), kept);
+}
+
+void tst_ListView::clearEmptiesTheViewUntilTriggerUpdate()
+{
+    Fixture f;
+    f.click(QStringLiteral("Gamma"));
+    f.view.clear();
+    QCOMPARE(f.view.firstChild(), nullptr);
+    QCOMPARE(f.view.currentItem(), nullptr);
+    QCOMPARE(f.view.columns(), 2);
+    QCOMPARE(f.view.itemAt(QPoint(30, 5)), nullptr);
+    f.view.triggerUpdate();
+    QCOMPARE(f.view.childCount(), 4);
+    QVERIFY(f.selectedNames().isEmpty());
 }
 
 void tst_ListView::toolTipsShowModelTextAsPlainText()
