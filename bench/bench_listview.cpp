@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTreeView>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -255,6 +256,13 @@ struct QtSubject
     QTreeView view;
 };
 
+// A window that is not exposed yet ignores repaint(); the offscreen platform exposes it from the event loop.
+void waitUntilExposed(QWidget* widget)
+{
+    for (int i = 0; i < 1000 && !(widget->windowHandle() && widget->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // First paint: a new view bound to the model, shown and painted once; heap bytes per row that the view added.
 template <typename Subject>
 void firstPaint(benchmark::State& state)
@@ -267,6 +275,7 @@ void firstPaint(benchmark::State& state)
         state.SetIterationTime(secondsInGuiThread([&] {
             const size_t before = heapInUse();
             subject = std::make_unique<Subject>(rows);
+            waitUntilExposed(&subject->view);
             subject->view.viewport()->repaint();
             bytesPerRow = double(heapInUse() - before) / double(rows);
         }));
