@@ -263,6 +263,23 @@ void waitUntilExposed(QWidget* widget)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Ends a subject after its measurement. A QTreeView that has opened every folder takes minutes to destroy (it
+// drops one persistent index per open folder, each removal searching the model's list of them); that is not what
+// is measured here, so such a view is left to the end of the process.
+void retire(std::unique_ptr<GqSubject>& subject)
+{
+    subject.reset();
+}
+
+void retire(std::unique_ptr<QtSubject>& subject)
+{
+    if (subject && subject->view.isExpanded(subject->model.index(0, 0))) {
+        subject->view.hide();
+        (void)subject.release();
+    }
+    subject.reset();
+}
+
 // First paint: a new view bound to the model, shown and painted once; heap bytes per row that the view added.
 template <typename Subject>
 void firstPaint(benchmark::State& state)
@@ -322,7 +339,7 @@ void scroll(benchmark::State& state, OpenAll openAll)
         });
         state.SetIterationTime(seconds / (3 * scrollSteps));
     }
-    secondsInGuiThread([&] { subject.reset(); });
+    secondsInGuiThread([&] { retire(subject); });
 }
 
 void openAllGq(Gq_ListView& view)
@@ -362,7 +379,7 @@ void expandAll(benchmark::State& state, OpenAll openAll)
             openAll(subject->view);
             subject->view.viewport()->repaint();
         }));
-        secondsInGuiThread([&] { subject.reset(); });
+        secondsInGuiThread([&] { retire(subject); });
     }
 }
 
