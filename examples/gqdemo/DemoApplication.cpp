@@ -2,6 +2,7 @@
 #include "DemoApplication.h"
 #include "DemoDocuments.h"
 #include "DemoFind.h"
+#include "DemoListView.h"
 #include "DemoTables.h"
 
 #include <Gq_CmdManager.h>
@@ -30,6 +31,7 @@ void DemoApplication::defineCmds()
     commands->defineCmd(showGridCmd, tr("Show &Grid"), tr("Shows or hides the grid"), tr("Show grid"), tr("Ctrl+G"));
     DemoTables::defineCmds();
     DemoFind::defineCmds();
+    DemoListView::defineCmds();
 }
 
 void DemoApplication::doOpenMruFileActions(const QString& fileName)

@@ -3,6 +3,7 @@
 
 #include "DemoApplication.h"
 #include "DemoFind.h"
+#include "DemoListView.h"
 #include "DemoTableFactory.h"
 #include "DemoTables.h"
 
@@ -48,8 +49,10 @@ const QList<MenuRow>& menuRows()
          {},
          {DemoTableFactory::insertRowCmd, DemoTableFactory::deleteRowCmd, DemoTableFactory::insertColumnCmd}},
         {QT_TRANSLATE_NOOP("DemoMenus", "&View"),
-         {"view-toolbar-large-icons", DemoApplication::showGridCmd, DemoTables::tenMillionRowsCmd},
-         {"view-toolbar-large-icons", DemoApplication::showGridCmd, DemoTables::tenMillionRowsCmd},
+         {"view-toolbar-large-icons", DemoApplication::showGridCmd, DemoTables::tenMillionRowsCmd,
+          DemoListView::listViewCmd},
+         {"view-toolbar-large-icons", DemoApplication::showGridCmd, DemoTables::tenMillionRowsCmd,
+          DemoListView::listViewCmd},
          {}},
         {QT_TRANSLATE_NOOP("DemoMenus", "&Window"),
          {"window-close-all", "-", "window-cascade", "window-tile-horizontally", "window-tile-vertically", "-",

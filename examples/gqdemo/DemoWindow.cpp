@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "DemoFind.h"
 #include "DemoHelp.h"
+#include "DemoListView.h"
 #include "DemoMenus.h"
 #include "DemoPrintPreview.h"
 #include "DemoPropertySheet.h"
@@ -137,6 +138,7 @@ void DemoWindow::defineCmdTargets()
     defineCmdHandler(DemoApplication::showGridCmd, SLOT(onDemoShowGridCmd()), __FILE__);
     defineCmdUpdater(DemoApplication::showGridCmd, SLOT(onUpdateDemoShowGridCmd(Gq_MvCmdWidget*)), __FILE__);
     defineCmdHandler(DemoTables::tenMillionRowsCmd, SLOT(onDemoTenMillionRowsCmd()), __FILE__);
+    defineCmdHandler(DemoListView::listViewCmd, SLOT(onDemoListViewCmd()), __FILE__);
     defineCmdHandler("edit-find", SLOT(onEditFindCmd()), __FILE__);
     defineCmdHandler("edit-find-next", SLOT(onEditFindNextCmd()), __FILE__);
     defineCmdHandler(DemoFind::replaceCmd, SLOT(onDemoReplaceCmd()), __FILE__);
@@ -163,6 +165,11 @@ void DemoWindow::onUpdateDemoShowGridCmd(Gq_MvCmdWidget* cmdWidget)
 void DemoWindow::onDemoTenMillionRowsCmd()
 {
     DemoTables::showWindow(this);
+}
+
+void DemoWindow::onDemoListViewCmd()
+{
+    DemoListView::showWindow(this);
 }
 
 // Find and replace search the text document the user works in; the search is the demo's own.

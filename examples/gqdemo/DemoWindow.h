@@ -32,6 +32,7 @@ public Q_SLOTS:
     void onDemoShowGridCmd();
     void onUpdateDemoShowGridCmd(Gq_MvCmdWidget* cmdWidget);
     void onDemoTenMillionRowsCmd();
+    void onDemoListViewCmd();
     void onEditFindCmd();
     void onEditFindNextCmd();
     void onDemoReplaceCmd();

@@ -6,7 +6,6 @@ set(gq_tables_sources
     tables/Gq_SectionStore.cpp
     tables/Gq_SectionStore.h
     tables/Gq_ScrollViewBase.cpp
-    tables/Gq_ScrollViewBase.h
     tables/Gq_HeaderBase.cpp
     tables/Gq_Header.cpp
     tables/Gq_QHeader.cpp
@@ -25,6 +24,10 @@ set(gq_tables_sources
     tables/Gq_BigTableSortComparator.cpp
     tables/Gq_IAbstractItemModel.cpp
     tables/Gq_ItemDelegate.cpp
+    tables/Gq_ListView_p.h
+    tables/Gq_ListView.cpp
+    tables/Gq_ListViewItem.cpp
+    tables/Gq_ListViewItemIterator.cpp
 )
 
 list(APPEND gq_public_headers
@@ -45,4 +48,8 @@ list(APPEND gq_public_headers
     ${PROJECT_SOURCE_DIR}/include/Gq_IAbstractTreeModel.h
     ${PROJECT_SOURCE_DIR}/include/Gq_IAbstractItemDelegate.h
     ${PROJECT_SOURCE_DIR}/include/Gq_ItemDelegate.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ScrollViewBase.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ListView.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ListViewItem.h
+    ${PROJECT_SOURCE_DIR}/include/Gq_ListViewItemIterator.h
 )
