@@ -9,6 +9,8 @@
 #include "DemoPrintPreview.h"
 #include "DemoPropertySheet.h"
 #include "DemoTabBars.h"
+#include "DemoTableDocument.h"
+#include "DemoTableView.h"
 #include "DemoTables.h"
 #include "DemoTextView.h"
 #include "DemoView.h"
@@ -31,6 +33,9 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -193,11 +198,42 @@ void DemoWindow::onDemoFindFromComboBoxCmd()
     m_find->runCommand(QLatin1String(Gq_FindComboBox::editFindFromComboBoxName()));
 }
 
-// Previews the text document the user works in, or a generated report when there is none.
+// Previews the document the user works in (a table as a printed table), or a generated report when there is none.
 void DemoWindow::onFilePrintPreviewCmd()
 {
-    QPlainTextEdit* editor = activeTextEditor();
-    DemoPrintPreview::run(this, editor ? editor->document() : nullptr);
+    if (QPlainTextEdit* editor = activeTextEditor()) {
+        DemoPrintPreview::run(this, editor->document());
+        return;
+    }
+    DemoTableView* view = nullptr;
+    for (QWidget* widget = QApplication::focusWidget(); widget && !view; widget = widget->parentWidget())
+        view = qobject_cast<DemoTableView*>(widget);
+    if (!view) {
+        if (Gq_MvMdiViewFrame* frame = getActiveMdiViewFrame())
+            view = frame->findChild<DemoTableView*>();
+    }
+    if (!view || !view->document()) {
+        DemoPrintPreview::run(this, nullptr);
+        return;
+    }
+    // The cells go in as plain text, whatever they hold.
+    const DemoTableDocument* table = view->document();
+    QTextDocument printed;
+    QTextCursor cursor(&printed);
+    QTextTableFormat format;
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    if (rows > 0 && columns > 0) {
+        QTextTable* cells = cursor.insertTable(rows, columns, format);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                cells->cellAt(row, column).firstCursorPosition().insertText(table->cell(row, column));
+        }
+    }
+    DemoPrintPreview::run(this, &printed);
 }
 
 QPlainTextEdit* DemoWindow::activeTextEditor() const
