@@ -2,7 +2,7 @@
 // Not part of the library's API: the page area of Gq_PrintPreviewDialog, shared by the dialog and its own source.
 #pragma once
 
-#include "tables/Gq_ScrollViewBase.h"
+#include "Gq_ScrollViewBase.h"
 
 #include <QSize>
 
