@@ -20,6 +20,8 @@ public:
     DemoTableView(DemoTableDocument* document, Gq_MvViewFrame* frame);
 
     QTableView* table() const;
+    // The document shown, or null once it has gone.
+    DemoTableDocument* document() const;
 
 public Q_SLOTS:
     void onTableInsertRowCmd();
@@ -40,7 +42,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DemoTableDocument* document() const;
-
     QTableView* m_table;
 };
