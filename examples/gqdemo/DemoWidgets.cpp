@@ -65,6 +65,8 @@ DemoWidgets::DemoWidgets(QMainWindow* frame)
     dock->setObjectName(QStringLiteral("gqdemoScratchPad"));
     dock->setWidget(m_scratchPad);
     frame->addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // A few lines high at first: the documents above it are the editor's main work area.
+    frame->resizeDocks({dock}, {110}, Qt::Vertical);
 
     QMenu* menu = frame->menuBar()->addMenu(tr("&Widgets"));
     connect(menu->addAction(tr("&Long Operation...")), &QAction::triggered, this, &DemoWidgets::runLongOperation);
