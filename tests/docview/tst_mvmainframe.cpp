@@ -14,6 +14,7 @@
 #include <Gq_SelectWindowsDlg.h>
 #include <Gq_Settings.h>
 
+#include <QDockWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void menuBarFallsBackToFileExit();
     void menuSwapKeepsOtherMenuBarEntries();
     void hidingAToolBarFromTheListIsRemembered();
+    void dockLayoutsLineUpTheDocksAndTheDefaultComesBack();
 
 private:
     Gq_MvMainFrame* m_mainFrame = nullptr;
@@ -438,6 +440,64 @@ void tst_MvMainFrame::hidingAToolBarFromTheListIsRemembered()
     QVERIFY(tools->isHidden());
     QVERIFY(!m_mainFrame->getToolBarUserSetting(QStringLiteral("Drawing")));
     QVERIFY(!m_mainFrame->getSettings()->readBoolEntry(QStringLiteral("Gq/ToolBarVisible-Drawing"), true));
+}
+
+void tst_MvMainFrame::dockLayoutsLineUpTheDocksAndTheDefaultComesBack()
+{
+    // One dock window on the left: nothing to lay out.
+    QList<QDockWidget*> docks;
+    const auto addDock = [this, &docks] {
+        auto* dock = new QDockWidget(QStringLiteral("Dock %1").arg(docks.size()), m_mainFrame);
+        dock->setObjectName(QStringLiteral("dock%1").arg(docks.size()));
+        dock->setWidget(new QWidget);
+        dock->widget()->setMinimumSize(60, 60);
+        m_mainFrame->addDockWidget(Qt::LeftDockWidgetArea, dock);
+        dock->show(); // added to a frame already shown
+        docks << dock;
+    };
+    addDock();
+    QVERIFY(!isEnabled(m_mainFrame, "view-layout-horizontally"));
+    QVERIFY(!isEnabled(m_mainFrame, "view-layout-vertically"));
+    addDock();
+    addDock();
+    QVERIFY(isEnabled(m_mainFrame, "view-layout-horizontally"));
+    QVERIFY(isEnabled(m_mainFrame, "view-layout-vertically"));
+
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    const auto geometries = [&docks] {
+        QList<QRect> rects;
+        for (QDockWidget* dock : std::as_const(docks))
+            rects << dock->geometry();
+        return rects;
+    };
+    settle();
+    m_mainFrame->setCurrentLayoutAsDefault();
+    const QList<QRect> initial = geometries();
+
+    // Vertically: a line of its own for each, side by side.
+    QVERIFY(run(m_mainFrame, "view-layout-vertically"));
+    settle();
+    QVERIFY(docks[0]->geometry().right() < docks[1]->geometry().left());
+    QVERIFY(docks[1]->geometry().right() < docks[2]->geometry().left());
+    QCOMPARE(docks[0]->geometry().top(), docks[2]->geometry().top());
+
+    // Horizontally: all on one line, one below the other.
+    QVERIFY(run(m_mainFrame, "view-layout-horizontally"));
+    settle();
+    QCOMPARE(docks[0]->geometry().left(), docks[2]->geometry().left());
+    QVERIFY(docks[0]->geometry().bottom() < docks[1]->geometry().top());
+    QVERIFY(docks[1]->geometry().bottom() < docks[2]->geometry().top());
+
+    // The default layout comes back exactly.
+    QVERIFY(run(m_mainFrame, "view-layout-vertically"));
+    settle();
+    QVERIFY(geometries() != initial);
+    QVERIFY(run(m_mainFrame, "view-restore-default-layout"));
+    settle();
+    QCOMPARE(geometries(), initial);
 }
 
 int main(int argc, char** argv)
