@@ -2,7 +2,14 @@
 // Document windows: opening and closing hundreds of documents in the document main frame (windows, tabs and the
 // Window menu kept up to date) beside the same windows, tabs and menu made with plain Qt; one idle update of the
 // main frame's tool bar with 50 documents open beside setting the same button states directly; and the idle update
-// of ten floating windows' tool bars beside the same.
+// of ten floating windows' tool bars beside the same. In the main frame's pass half the buttons change state, on
+// both sides; the floating windows' buttons keep theirs (their commands have no handler there), so that pair
+// compares the library's full pass with plain Qt finding nothing to do, and its absolute time is what counts.
+// The library's passes are checked to have set the states.
+//
+// Plain QMdiArea itself costs more per window as windows are added (with maximized windows, about 0.9 ms per
+// document at 75 and 1.8 ms at 300 on the test machine, tab bar left out; BM_QtMdiArea_OpenCloseWindows runs it
+// alone), so neither side is flat; the ratio at each size is what compares the library with Qt.
 
 #include "BenchApplication.h"
 
@@ -16,12 +23,14 @@
 #include <Gq_MvModel.h>
 #include <Gq_MvModelFileNames.h>
 #include <Gq_MvView.h>
+#include <Gq_MvWorkspace.h>
 #include <Gq_ToolButton.h>
 
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -82,6 +91,28 @@ public:
     Gq_MvModel* openNew() { return doLoadModelActions(LoadNewModel, 0, Gq_MvModelFileNames()); }
 };
 
+// The number of the benchmark's command buttons under the widget that are enabled.
+int enabledCmdButtons(const QWidget* parent, QByteArray (*cmdName)(int), int buttonCount)
+{
+    Gq_CmdManager* commands = Gq_CmdManager::getInstance();
+    QSet<int> benchIds;
+    for (int i = 0; i < buttonCount; ++i)
+        benchIds.insert(commands->getCmdId(cmdName(i).constData()));
+    int enabled = 0;
+    const QList<Gq_ToolButton*> buttons = parent->findChildren<Gq_ToolButton*>();
+    for (const Gq_ToolButton* button : buttons) {
+        if (benchIds.contains(button->getCmdId()) && button->isEnabled())
+            ++enabled;
+    }
+    return enabled;
+}
+
+// The buttons enabled after an update with the handled count: the odd ones always, the even ones on even counts.
+int expectedEnabled(int buttons, int handled)
+{
+    return handled % 2 == 0 ? buttons : buttons / 2;
+}
+
 // The library's frame with a tool bar of command buttons and a Window menu, shown.
 struct GqFrames
 {
@@ -95,7 +126,8 @@ struct GqFrames
         for (int i = 0; i < mainFrameButtons; ++i)
             commands->insertCmd(toolBar, benchCmdName(i).constData());
         commands->insertCmd(&windowMenu, "window-list");
-        frame->resize(1000, 700);
+        // Wide enough for every button: buttons in the tool bar's overflow are hidden and not updated.
+        frame->resize(qMax(1000, toolBar->sizeHint().width() + 100), 700);
         frame->show();
         factory = std::make_unique<BenchFactory>();
     }
@@ -118,10 +150,12 @@ struct GqFrames
     QMenu windowMenu;
 };
 
-// The same with plain Qt: an MDI area, a tab bar below it, a Window menu with the first nine windows.
+// The same with plain Qt: an MDI area, a tab bar below it, a Window menu with the first nine windows. A bare
+// area leaves the tab bar and menu alone: it shows what the MDI area's own windows cost.
 struct QtFrames
 {
-    QtFrames()
+    explicit QtFrames(bool bareArea = false)
+        : bare(bareArea)
     {
         auto* central = new QWidget(&frame);
         auto* layout = new QVBoxLayout(central);
@@ -143,6 +177,8 @@ struct QtFrames
         QMdiSubWindow* subWindow = area->addSubWindow(window);
         subWindow->showMaximized();
         area->setActiveSubWindow(subWindow);
+        if (bare)
+            return;
         const int tab = tabBar->addTab(window->windowTitle());
         tabBar->setTabData(tab, QVariant::fromValue<QObject*>(window));
         tabBar->setCurrentIndex(tab);
@@ -160,11 +196,16 @@ struct QtFrames
         const QList<QMdiSubWindow*> windows = area->subWindowList();
         for (QMdiSubWindow* window : windows) {
             window->close();
-            tabBar->removeTab(0);
+            if (!bare)
+                tabBar->removeTab(0);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Every window, tab and Window menu entry gone.
+    bool isEmpty() const { return area->subWindowList().isEmpty() && tabBar->count() == 0; }
+
+    const bool bare;
     QMainWindow frame;
     QMdiArea* area = nullptr;
     QTabBar* tabBar = nullptr;
@@ -184,16 +225,22 @@ void BM_GqFrames_OpenCloseDocuments(benchmark::State& state)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }));
     }
-    secondsInGuiThread([&] { frames.reset(); });
+    secondsInGuiThread([&] {
+        // Windows left over from one pass would make the next slower: each pass starts from none.
+        if (!frames->frame->getWorkspace()->subWindowList().isEmpty() || frames->frame->getMdiViewFrameCount() != 0
+            || !frames->factory->getModels().isEmpty())
+            state.SkipWithError("closing all documents left windows, tabs or documents behind");
+        frames.reset();
+    });
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_GqFrames_OpenCloseDocuments)->Arg(75)->Arg(150)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_QtFrames_OpenCloseDocuments(benchmark::State& state)
+void runQtOpenClose(benchmark::State& state, bool bareArea)
 {
     const int count = int(state.range(0));
     std::unique_ptr<QtFrames> frames;
-    secondsInGuiThread([&] { frames = std::make_unique<QtFrames>(); });
+    secondsInGuiThread([&] { frames = std::make_unique<QtFrames>(bareArea); });
     for (auto _ : state) {
         state.SetIterationTime(secondsInGuiThread([&] {
             for (int i = 0; i < count; ++i)
@@ -201,10 +248,27 @@ void BM_QtFrames_OpenCloseDocuments(benchmark::State& state)
             frames->closeAll();
         }));
     }
-    secondsInGuiThread([&] { frames.reset(); });
+    secondsInGuiThread([&] {
+        if (!frames->isEmpty())
+            state.SkipWithError("closing all windows left windows or tabs behind");
+        frames.reset();
+    });
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_QtFrames_OpenCloseDocuments(benchmark::State& state)
+{
+    runQtOpenClose(state, false);
+}
 BENCHMARK(BM_QtFrames_OpenCloseDocuments)->Arg(75)->Arg(150)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Plain QMdiArea alone, maximized windows and nothing else: no library counterpart, it shows the growth that both
+// sides above inherit from Qt.
+void BM_QtMdiArea_OpenCloseWindows(benchmark::State& state)
+{
+    runQtOpenClose(state, true);
+}
+BENCHMARK(BM_QtMdiArea_OpenCloseWindows)->Arg(75)->Arg(150)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_GqFrames_IdleUpdate(benchmark::State& state)
 {
@@ -214,9 +278,19 @@ void BM_GqFrames_IdleUpdate(benchmark::State& state)
         for (int i = 0; i < idleDocuments; ++i)
             frames->factory->openNew();
     });
-    for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { frames->frame->updateCmdWidgets(); }));
-    secondsInGuiThread([&] { frames.reset(); });
+    // Each pass finds half the buttons in a new state, as the plain-Qt side sets them.
+    for (auto _ : state) {
+        state.SetIterationTime(secondsInGuiThread([&] {
+            ++frames->frame->handled;
+            frames->frame->updateCmdWidgets();
+        }));
+    }
+    secondsInGuiThread([&] {
+        const QToolBar* toolBar = frames->frame->findChild<QToolBar*>(QStringLiteral("Bench"));
+        if (!toolBar || enabledCmdButtons(toolBar, benchCmdName, mainFrameButtons) != expectedEnabled(mainFrameButtons, frames->frame->handled))
+            state.SkipWithError("the idle update did not set the buttons' states");
+        frames.reset();
+    });
     state.SetItemsProcessed(state.iterations() * mainFrameButtons);
 }
 BENCHMARK(BM_GqFrames_IdleUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -269,6 +343,7 @@ void BM_GqFrames_FloatingIdleUpdate(benchmark::State& state)
             auto* tools = root->findChild<QToolBar*>(QStringLiteral("Tools"));
             for (int b = 0; b < floatingButtons; ++b)
                 commands->insertCmd(tools, benchCmdName(b).constData());
+            root->resize(qMax(root->width(), tools->sizeHint().width() + 100), root->height());
             floating.push_back(root);
         }
     });
@@ -279,6 +354,14 @@ void BM_GqFrames_FloatingIdleUpdate(benchmark::State& state)
         }));
     }
     secondsInGuiThread([&] {
+        // A floating frame's commands go to its active view, itself and the application, not to the main frame:
+        // the main frame's commands find no handler there, and their buttons stay disabled. Each pass still asks
+        // the whole chain for every button.
+        for (Gq_MvFloatingViewFrame* root : floating) {
+            const QToolBar* tools = root->findChild<QToolBar*>(QStringLiteral("Tools"));
+            if (!tools || enabledCmdButtons(tools, benchCmdName, floatingButtons) != 0)
+                state.SkipWithError("the floating frames' idle update did not set the buttons' states");
+        }
         for (Gq_MvFloatingViewFrame* root : floating)
             delete root;
         frames.reset();
@@ -303,9 +386,15 @@ void BM_QtFrames_FloatingIdleUpdate(benchmark::State& state)
             windows.back()->show();
         }
     });
-    int handled = 0;
-    for (auto _ : state)
-        state.SetIterationTime(secondsInGuiThread([&] { setStates(buttons, ++handled); }));
+    // The states the library's pass arrives at, which do not change: every button disabled.
+    for (auto _ : state) {
+        state.SetIterationTime(secondsInGuiThread([&] {
+            for (QToolButton* button : buttons) {
+                if (button->isEnabled())
+                    button->setEnabled(false);
+            }
+        }));
+    }
     secondsInGuiThread([&] { windows.clear(); });
     state.SetItemsProcessed(state.iterations() * floatingFrames * floatingButtons);
 }

@@ -11,6 +11,7 @@
 #include "BenchApplication.h"
 #include "BenchSummary.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,9 @@ int main(int argc, char** argv)
 
     Gq_Application::setCmdArgs(argumentCount, arguments.data());
     BenchApplication app(argumentCount, arguments.data());
+    // Benchmarks show and destroy their own top-level windows: the run ends when the benchmarks are done, not
+    // when the last of those windows goes (the GUI thread would leave its loop and the runner would wait forever).
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Keep the user's own settings out of the measurements.
     QTemporaryDir settingsDir;
