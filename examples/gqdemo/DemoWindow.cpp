@@ -62,6 +62,19 @@ QList<Gq_MvFloatingViewFrame*> shownFloatingFrames()
     return frames;
 }
 
+// The view of the given kind the user works in: the one with the focus (which may be in a floating window, holding
+// its document's view while it floats), else the one in the frame's active document window.
+template <typename View>
+View* activeView(const Gq_MvMainFrame* frame)
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* view = qobject_cast<View*>(widget))
+            return view;
+    }
+    Gq_MvMdiViewFrame* active = frame->getActiveMdiViewFrame();
+    return active ? active->findChild<View*>() : nullptr;
+}
+
 } // namespace
 
 DemoWindow::DemoWindow(const QStringList& filesToOpen, const QString& screenshotPath)
@@ -205,13 +218,7 @@ void DemoWindow::onFilePrintPreviewCmd()
         DemoPrintPreview::run(this, editor->document());
         return;
     }
-    DemoTableView* view = nullptr;
-    for (QWidget* widget = QApplication::focusWidget(); widget && !view; widget = widget->parentWidget())
-        view = qobject_cast<DemoTableView*>(widget);
-    if (!view) {
-        if (Gq_MvMdiViewFrame* frame = getActiveMdiViewFrame())
-            view = frame->findChild<DemoTableView*>();
-    }
+    DemoTableView* view = activeView<DemoTableView>(this);
     if (!view || !view->document()) {
         DemoPrintPreview::run(this, nullptr);
         return;
@@ -238,16 +245,8 @@ void DemoWindow::onFilePrintPreviewCmd()
 
 QPlainTextEdit* DemoWindow::activeTextEditor() const
 {
-    // The focus may be in a floating window, which holds its document's view while it floats.
-    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto* view = qobject_cast<DemoTextView*>(widget))
-            return view->editor();
-    }
-    if (Gq_MvMdiViewFrame* frame = getActiveMdiViewFrame()) {
-        if (auto* view = frame->findChild<DemoTextView*>())
-            return view->editor();
-    }
-    return nullptr;
+    DemoTextView* view = activeView<DemoTextView>(this);
+    return view ? view->editor() : nullptr;
 }
 
 void DemoWindow::reportCommand(int id)

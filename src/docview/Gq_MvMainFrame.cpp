@@ -112,6 +112,20 @@ QList<QWidget*> dockedIn(QMainWindow* window, Qt::DockWidgetArea area, Qt::ToolB
     return docked;
 }
 
+// What is docked on the left and on the right, for each of the two sides that holds more than one dock window or
+// tool bar: the sides the dock layouts rearrange.
+QList<QList<QWidget*>> crowdedSides(QMainWindow* window)
+{
+    QList<QList<QWidget*>> sides;
+    for (const auto& [area, toolBarArea] : {std::pair(Qt::LeftDockWidgetArea, Qt::LeftToolBarArea),
+                                            std::pair(Qt::RightDockWidgetArea, Qt::RightToolBarArea)}) {
+        QList<QWidget*> docked = dockedIn(window, area, toolBarArea);
+        if (docked.size() > 1)
+            sides << docked;
+    }
+    return sides;
+}
+
 } // namespace
 
 class Gq_MvMainFramePrivate
@@ -359,12 +373,7 @@ void Gq_MvMainFrame::onUpdateViewStatusBarCmd(Gq_MvCmdWidget* cmdWidget)
 void Gq_MvMainFrame::onViewLayoutHorizontallyCmd()
 {
     // One line per side: every dock window after the first joins the line of the one before it.
-    const std::pair<Qt::DockWidgetArea, Qt::ToolBarArea> sides[] = {{Qt::LeftDockWidgetArea, Qt::LeftToolBarArea},
-                                                                    {Qt::RightDockWidgetArea, Qt::RightToolBarArea}};
-    for (const auto& side : sides) {
-        const QList<QWidget*> docked = dockedIn(this, side.first, side.second);
-        if (docked.size() < 2)
-            continue;
+    for (const QList<QWidget*>& docked : crowdedSides(this)) {
         QDockWidget* previous = nullptr;
         for (QWidget* widget : docked) {
             if (auto* toolBar = qobject_cast<QToolBar*>(widget)) {
@@ -381,19 +390,13 @@ void Gq_MvMainFrame::onViewLayoutHorizontallyCmd()
 void Gq_MvMainFrame::onUpdateViewLayoutHorizontallyCmd(Gq_MvCmdWidget* cmdWidget)
 {
     if (cmdWidget)
-        cmdWidget->setEnabled(dockedIn(this, Qt::LeftDockWidgetArea, Qt::LeftToolBarArea).size() > 1
-                              || dockedIn(this, Qt::RightDockWidgetArea, Qt::RightToolBarArea).size() > 1);
+        cmdWidget->setEnabled(!crowdedSides(this).isEmpty());
 }
 
 void Gq_MvMainFrame::onViewLayoutVerticallyCmd()
 {
     // A line of its own for each dock window after the first, each keeping its current width.
-    const std::pair<Qt::DockWidgetArea, Qt::ToolBarArea> sides[] = {{Qt::LeftDockWidgetArea, Qt::LeftToolBarArea},
-                                                                    {Qt::RightDockWidgetArea, Qt::RightToolBarArea}};
-    for (const auto& side : sides) {
-        const QList<QWidget*> docked = dockedIn(this, side.first, side.second);
-        if (docked.size() < 2)
-            continue;
+    for (const QList<QWidget*>& docked : crowdedSides(this)) {
         QDockWidget* previous = nullptr;
         QList<QDockWidget*> docks;
         QList<int> widths;
